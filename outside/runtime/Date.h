@@ -19,6 +19,7 @@ public:
 
     // DBF storage form "YYYYMMDD"; eight blanks (or an empty text) is the empty date.
     // Anything else that is not a valid date gives nullopt.
+    // "00000000", which some writers use, is read as the empty date too.
     static std::optional<Date> fromDbf(std::string_view text);
     std::string toDbf() const;                     // "YYYYMMDD" or eight blanks
 
@@ -30,7 +31,7 @@ public:
 
     Date addDays(int days) const;                  // empty stays empty
     Date addMonths(int months) const;              // day clamped to the month's end
-    int daysTo(const Date& other) const;           // other - this, in days
+    int daysTo(const Date& other) const;           // other - this, in days; 0 if either is empty
 
     std::strong_ordering operator<=>(const Date& o) const { return jdn_ <=> o.jdn_; }
     bool operator==(const Date& o) const { return jdn_ == o.jdn_; }
@@ -55,7 +56,9 @@ private:
 // Utilkit date services.
 // PARSUJDATE: "RRRR-MM-DD", "RRRRMMDD", "DD.MM.RRRR", "DD-MM-RRRR", "DD/MM/RRRR" (also
 // one-digit day and month), or by picture ("RR/MM/DD", "DD.MM.RRRR", "RRRR-MM-DD", ...);
-// an unreadable text gives the empty date.
+// an unreadable text gives the empty date. Two-digit years ("RR", "DD.MM.RR"):
+// 00..49 are 2000..2049, 50..99 are 1950..1999. An ISO date may be followed by a time
+// ("2025-03-07T10:15:00"), which is ignored.
 Date PARSUJDATE(std::string_view text, std::string_view picture = {});
 Date PIERWSZYDZIENMIESIACA(int year, int month);
 Date OSTATNIDZIENMIESIACA(int year, int month);

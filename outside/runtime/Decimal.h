@@ -12,6 +12,10 @@
 
 namespace rt {
 
+// The 128-bit integer of GCC and Clang; __extension__ keeps -Wpedantic quiet.
+__extension__ typedef __int128 Int128;
+__extension__ typedef unsigned __int128 UInt128;
+
 class Decimal {
 public:
     // Largest number of decimal places a value may carry; a product beyond it is
@@ -25,7 +29,7 @@ public:
     Decimal(unsigned v) : m_(v) {}                  // NOLINT
 
     // mantissa * 10^-scale; scale 0..MaxScale.
-    static Decimal fromRaw(__int128 mantissa, int scale);
+    static Decimal fromRaw(Int128 mantissa, int scale);
     // Text in the "C" form: optional blanks, optional sign, digits, optional "." and
     // digits ("-12.50", " 3", ".5"). A "," is accepted as the decimal separator too.
     // Anything else (empty text included) gives nullopt.
@@ -34,7 +38,7 @@ public:
     // rounded half away from zero to `scale` places through its shortest text form.
     static Decimal fromDouble(double v, int scale);
 
-    __int128 mantissa() const { return m_; }
+    Int128 mantissa() const { return m_; }
     int scale() const { return scale_; }
 
     Decimal operator-() const;
@@ -73,7 +77,7 @@ public:
 
     // Overflow of the 128-bit mantissa throws std::overflow_error.
 private:
-    __int128 m_ = 0;
+    Int128 m_ = 0;
     int scale_ = 0;
 };
 

@@ -94,14 +94,15 @@ public:
 // Utilkit value helpers.
 Value NVL(const Value& x, const Value& deflt);
 bool ACOMPARE(const Array& a, const Array& b);
-void AFILL(Array& a, const Value& v);
-void AERASE(Array& a, std::size_t index1);     // 1-based, shrinks the array
+void AFILL(Array& a, const Value& v);          // nested arrays are filled, not replaced
+void AERASE(Array& a, std::size_t index1);     // 1-based, shrinks; outside: no change
 std::vector<std::string> ASPLIT(std::string_view text, std::string_view sep); // empty pieces kept
 std::string AJOIN(const std::vector<std::string>& parts, std::string_view sep);
 
 // STRTRIM: a whole number as its digits ("57", "-1"); other numbers in their shortest
 // exact form; (n, -, decimals) exactly that many decimals, "." separator, no grouping,
-// no blanks; other values as trimmed text.
+// no blanks, rounded half away from zero; texts without leading and trailing spaces,
+// dates dd.mm.yyyy (empty date ""), .T./.F., NIL "".
 std::string STRTRIM(const Decimal& n);
 std::string STRTRIM(const Decimal& n, int decimals);
 std::string STRTRIM(const Value& v);
