@@ -1,0 +1,61 @@
+// The programs' Qt application object: creation, the messages face, the test instance.
+#include "gui/Aplikacja.h"
+
+#include "gui/QtMessageFace.h"
+#include "runtime/Error.h"
+#include "runtime/Messages.h"
+
+#include <QApplication>
+
+#include <atomic>
+
+namespace gui {
+
+namespace {
+std::atomic<Aplikacja*> gBiezaca{nullptr};
+}
+
+Aplikacja::Aplikacja(int& argc, char** argv, const std::string& nazwa, const std::string& wersja)
+    : Aplikacja(argc, argv, nazwa, wersja, true) {}
+
+Aplikacja::Aplikacja(int& argc, char** argv, const std::string& nazwa, const std::string& wersja,
+                     bool twarzQt)
+    : nazwa_(nazwa) {
+    if (QCoreApplication::instance())
+        throw rt::Error("Aplikacja została już utworzona w tym procesie.");
+    QCoreApplication::setApplicationName(QString::fromStdString(nazwa));
+    QCoreApplication::setOrganizationName(QStringLiteral("Kalvero"));
+    if (!wersja.empty()) QCoreApplication::setApplicationVersion(QString::fromStdString(wersja));
+    qt_ = std::make_unique<QApplication>(argc, argv);
+    if (twarzQt) {
+        twarz_ = std::make_shared<QtMessageFace>();
+        rt::setMessageFace(twarz_);
+    }
+    gBiezaca = this;
+}
+
+Aplikacja::~Aplikacja() {
+    // Messages after the application is gone go to the default face, not to dead widgets.
+    if (twarz_ && &rt::messageFace() == twarz_.get()) rt::setMessageFace(nullptr);
+    gBiezaca = nullptr;
+}
+
+int Aplikacja::exec() { return QApplication::exec(); }
+
+QApplication& Aplikacja::qt() { return *qt_; }
+
+Aplikacja* Aplikacja::biezaca() { return gBiezaca; }
+
+Aplikacja& Aplikacja::dlaTestow() {
+    static Aplikacja* aplikacja = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char program[] = "kalvero-test";
+        static char* argv[] = {program, nullptr};
+        // Never destroyed: widgets of static objects in tests may outlive any exit order.
+        return new Aplikacja(argc, argv, "Kalvero", {}, false);
+    }();
+    return *aplikacja;
+}
+
+} // namespace gui
