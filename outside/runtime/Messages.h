@@ -1,6 +1,8 @@
 // The one messages service. Two faces: Qt message boxes in the programs (outside/gui) and
 // a scripted face for tests and unattended runs that records every message and answers
 // questions from a prepared list. Every modal question must be answerable by a test.
+// UI thread only: messages are modal, and the face and the store are not locked while a
+// face shows a message. Worker threads hand a message to the UI thread (rt::postBlock).
 #pragma once
 
 #include "Error.h"
@@ -58,6 +60,9 @@ public:
     Answer show(const Message& m) override;
     void answer(bool yes, bool remember = false);  // next question answered so
     void answerChoice(int choice);                 // next PytanieCustomowe answered so
+    // The "do not show again" box of hideable notices: ticked on every such notice while
+    // on (notices take no answer from the queue).
+    void hideNotices(bool on) { hideNotices_ = on; }
     const std::vector<Message>& recorded() const { return recorded_; }
     std::vector<std::string> texts() const;        // texts of every recorded message
     std::size_t pendingAnswers() const { return answers_.size(); }
@@ -65,10 +70,12 @@ public:
 private:
     std::vector<Message> recorded_;
     std::deque<Answer> answers_;
+    bool hideNotices_ = false;
 };
 
 // Face selection. The default face is a ScriptedMessages with no answers (so an
 // unexpected question in a headless run is an error, never a silent "yes").
+// Passing nullptr puts a fresh default face back.
 void setMessageFace(std::shared_ptr<MessageFace> face);
 MessageFace& messageFace();
 
@@ -80,7 +87,16 @@ public:
     virtual std::optional<int> get(const std::string& key) = 0;
     virtual void set(const std::string& key, int value) = 0;
 };
+// Passing nullptr puts a fresh, empty in-memory store back.
 void setHiddenMessageStore(std::shared_ptr<HiddenMessageStore> store);
+HiddenMessageStore& hiddenMessageStore();
+class MemoryHiddenMessageStore : public HiddenMessageStore {
+public:
+    std::optional<int> get(const std::string& key) override;
+    void set(const std::string& key, int value) override;
+private:
+    std::vector<std::pair<std::string, int>> values_;
+};
 
 // Utilkit messages.
 void NIEPOWODZENIE(const std::string& text);
