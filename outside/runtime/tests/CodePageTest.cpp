@@ -58,6 +58,10 @@ void checkAgainstIconv(CodePage cp, const char* page)
         // Every byte comes back unchanged.
         EXPECT_EQ(rt::fromUtf8(ours, cp), byteText(b)) << page << " byte " << b;
         EXPECT_TRUE(rt::representable(ours, cp)) << page << " byte " << b;
+        if (cp == CodePage::Cp852 && b == 0xD5) {
+            EXPECT_EQ(ours, "€"); // stored euro sign instead of Ň
+            continue;
+        }
         auto theirs = iconvByte(page, static_cast<unsigned char>(b));
         if (!theirs)
             continue; // unassigned in the page: only the round trip above applies
@@ -126,7 +130,7 @@ TEST(CodePage, MissingCharactersAndBrokenUtf8AreReplaced)
         std::string expected;
     };
     const Case cases[] = {
-        {"a€b", CodePage::Cp852, "a?b"},             // no euro sign in 852
+        {"aŇb", CodePage::Cp852, "a?b"},             // Ň gave its byte to the euro sign
         {"→x", CodePage::Cp1250, "?x"},
         {"日本", CodePage::Mazovia, "??"},
         {"😀", CodePage::Cp852, "?"},                 // four-byte character, one replacement
@@ -139,7 +143,8 @@ TEST(CodePage, MissingCharactersAndBrokenUtf8AreReplaced)
         EXPECT_EQ(rt::fromUtf8(c.utf8, c.cp), c.expected) << c.utf8;
         EXPECT_FALSE(rt::representable(c.utf8, c.cp)) << c.utf8;
     }
-    EXPECT_EQ(rt::fromUtf8("x€", CodePage::Cp852, '_'), "x_");
+    EXPECT_EQ(rt::fromUtf8("x→", CodePage::Cp852, '_'), "x_");
+    EXPECT_EQ(rt::fromUtf8("1€", CodePage::Cp852), "1\xD5");
     EXPECT_EQ(rt::fromUtf8("a€b", CodePage::Cp1250), "a\x80" "b");
     // Byte 0 is a character like any other.
     EXPECT_EQ(rt::fromUtf8(std::string("a\0b", 3), CodePage::Cp852), std::string("a\0b", 3));
