@@ -9,6 +9,7 @@
 #include "runtime/Error.h"
 #include "runtime/Value.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -132,14 +133,17 @@ public:
     rt::Date getD(std::string_view field) const;
     bool getL(std::string_view field) const;
     // Writing needs the current record's lock, the file lock or sole use; otherwise it
-    // throws TableError. A value that does not fit the field throws TableError naming it.
+    // throws TableError. A value that does not fit the field throws TableError naming it;
+    // only a text longer than a C field is cut to the field's width, as DBF engines do.
     virtual void put(int fieldIndex0, const rt::Value& v) = 0;
     void put(std::string_view field, const rt::Value& v);
 
     // Index orders: 0 natural order, n the n-th index of the declaration.
     virtual void setOrder(int order) = 0;
     virtual int order() const = 0;
-    void setOrder(std::string_view tag);
+    void setOrder(std::string_view tag);      // unknown tag: TableError
+    // The order number of an index tag (case-insensitive); -1 when absent.
+    virtual int orderByTag(std::string_view /*tag*/) const { return -1; }
     // Seek on the current order: exact (key is a prefix of the record key) or soft
     // (stops on the first key >= the given one). True when found.
     virtual bool seek(std::string_view key, bool soft = false) = 0;
@@ -175,8 +179,20 @@ protected:
     std::string alias_;
 };
 
+// The key text of a value for an index field, for building seek keys: C padded to the
+// width, N right-aligned in the width (negative numbers encoded so that they sort below
+// zero in numeric order), D "YYYYMMDD", L "T"/"F". A composite key is the concatenation.
+std::string indexKey(const FieldDef& f, const rt::Value& v, bool caseInsensitive = false);
+
+// How long FORCERECLOCK / FORCEFILELOCK (and the short internal header lock) wait;
+// default 3 seconds.
+void setLockWait(std::chrono::milliseconds wait);
+std::chrono::milliseconds lockWait();
+
 // Opens a DBF file as a work area outside the registry of work areas (the query engine
-// and tools use it). `def` gives the index declarations when known. Throws TableError.
+// and tools use it), standing on its first record. `def` gives the index declarations
+// when known. Sole use (`exclusive`) is refused while another process has the file open.
+// Throws TableError naming the file for a missing or damaged file.
 std::unique_ptr<WorkArea> openDbf(const std::filesystem::path& path, bool exclusive = false,
                                   const TableDef* def = nullptr);
 // Opens (creating or updating its structure first) a dictionary table. Throws TableError.

@@ -1,0 +1,144 @@
+// The DBF file (dBase III layout, texts in code page 852): header and field descriptors,
+// record reads in blocks, record writes, crash-safe appends and the field codec.
+#pragma once
+
+#include "Memo.h"
+#include "Tables.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+#include <vector>
+
+namespace tbl {
+
+namespace dbf {
+
+constexpr unsigned char VersionPlain = 0x03;
+constexpr unsigned char VersionMemo = 0x83;
+constexpr unsigned char LanguageCp852 = 0x64;
+constexpr char Terminator = 0x0D;
+constexpr char EndOfFile = 0x1A;
+
+// Checks a layout for writing: names, types, widths. Throws TableError naming `what`.
+void checkFields(const std::vector<FieldDef>& fields, const std::string& what);
+// The header (with descriptors and terminator) for the layout and record count.
+std::string encodeHeader(const std::vector<FieldDef>& fields, std::uint32_t count);
+std::size_t recordLength(const std::vector<FieldDef>& fields);
+
+// Names file, record and field in error texts; cheap to make, formatted only on error.
+struct Where {
+    const std::filesystem::path* file = nullptr;
+    std::uint32_t recno = 0;
+    const FieldDef* field = nullptr;
+    std::string text() const;
+};
+
+// Field codec on raw record bytes. Memo fields are not decoded here (they need the memo
+// file).
+rt::Value decode(const FieldDef& f, const char* raw, const Where& where);
+rt::Decimal decodeNumber(const FieldDef& f, const char* raw, const Where& where);
+// Encodes a value into the field's bytes (not for memo). Throws TableError when the value
+// does not fit or has the wrong type. Texts longer than a C field are cut to its width.
+void encode(const FieldDef& f, const rt::Value& v, char* out, const Where& where);
+// The memo block number stored in a memo field (0 when blank).
+std::uint32_t memoBlock(const char* raw, const Where& where);
+void putMemoBlock(std::uint32_t block, char* out);
+
+} // namespace dbf
+
+// Serialises creating and restructuring tables in one folder across processes (flock on
+// the folder; released when the holder dies).
+class FolderLock {
+public:
+    explicit FolderLock(const std::filesystem::path& folder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+private:
+    int fd_ = -1;
+};
+
+// The existing file whose name matches `path`'s case-insensitively (data copied from other
+// systems mix "WPISY.DBF" and "wpisy.dbf"); `path` itself when none.
+std::filesystem::path resolveCase(const std::filesystem::path& path);
+
+// A unique hidden name beside `path` for a file written before it is renamed into place.
+std::filesystem::path temporarySibling(const std::filesystem::path& path, const char* tag);
+
+class DbfFile {
+public:
+    // Opens and validates a table; sole use when `exclusive`. Throws TableError naming the
+    // file for every damage of the header or record area. The header's record count is
+    // trusted when the file holds that many records: bytes past them (an append killed
+    // before it wrote the count) are ignored and overwritten by the next append, while a
+    // file holding fewer records than its count is refused as cut off.
+    static std::unique_ptr<DbfFile> open(const std::filesystem::path& path, bool exclusive);
+    // Creates a table with rows, atomically: written under a temporary name and linked in;
+    // when the file appeared meanwhile the existing one is kept. Returns false then.
+    static bool create(const std::filesystem::path& path, const std::vector<FieldDef>& fields,
+                       const std::vector<Row>& rows);
+
+    ~DbfFile();
+    DbfFile(const DbfFile&) = delete;
+    DbfFile& operator=(const DbfFile&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    const std::vector<FieldDef>& fields() const { return fields_; }
+    std::size_t offset(int field) const { return offsets_[static_cast<std::size_t>(field)]; }
+    std::size_t recordLength() const { return recordLength_; }
+    std::size_t headerLength() const { return headerLength_; }
+    bool exclusive() const { return exclusive_; }
+    int fd() const { return fd_; }
+    MemoFile* memo() { return memo_.isOpen() ? &memo_ : nullptr; }
+
+    std::uint32_t count() const { return count_; }
+    // Re-reads the record count of the header (other processes append).
+    std::uint32_t refreshCount();
+
+    // Reads records [first, first+n) (1-based) into out; throws TableError on a short read.
+    void read(std::uint32_t first, std::uint32_t n, char* out) const;
+    void write(std::uint32_t recno, const char* data);
+    // Appends one record under the header lock: the record bytes and end mark first, the
+    // header count last. With lockRecord the new record is locked before anyone can see it.
+    // Returns the new record number, or 0 when the header lock or record lock was refused.
+    std::uint32_t append(const char* data, bool lockRecord);
+    // The header's date of last update.
+    void touchDate();
+
+    bool lockHeader();
+    void unlockHeader();
+
+    // Change stamp for derived data: size and modification time of the file.
+    struct Stamp {
+        std::int64_t size = -1;
+        std::int64_t mtimeNs = -1;
+        bool operator==(const Stamp&) const = default;
+    };
+    Stamp stamp() const;
+
+    std::string blankRecord() const;
+    dbf::Where where(std::uint32_t recno, int field) const
+    {
+        return dbf::Where{&path_, recno, field >= 0 ? &fields_[static_cast<std::size_t>(field)] : nullptr};
+    }
+
+private:
+    DbfFile() = default;
+    void parseHeader();
+
+    std::filesystem::path path_;
+    int fd_ = -1;
+    bool exclusive_ = false;
+    std::vector<FieldDef> fields_;
+    std::vector<std::size_t> offsets_;
+    std::size_t recordLength_ = 0;
+    std::size_t headerLength_ = 0;
+    std::uint32_t count_ = 0;
+    MemoFile memo_;
+};
+
+} // namespace tbl
