@@ -1,0 +1,347 @@
+// The control protocol: ownership tree, placement through Pozycja, values and blocks.
+#include "gui/Kontrolka.h"
+
+#include "gui/DpiScale.h"
+#include "gui/Klawisze.h"
+#include "gui/ObslugaBledow.h"
+#include "gui/OknoBazowe.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPalette>
+
+#include <algorithm>
+
+namespace gui {
+
+QString qs(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+std::string ss(const QString& s) { return s.toUtf8().toStdString(); }
+
+// Watches the control's widgets: children follow the container's height (their y counts
+// from its bottom edge), focus loss and keys reach the blocks.
+class StrazKontrolki : public QObject {
+public:
+    explicit StrazKontrolki(Kontrolka* k) : k_(k) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (k_->niszczona_)
+            return false;
+        switch (e->type()) {
+        case QEvent::Resize:
+            if (o == k_->kontenerDzieci()) {
+                zSygnalu("Zmiana rozmiaru", [this] {
+                    k_->rozmiescDzieci();
+                    k_->poZmianieRozmiaru();
+                    k_->resize();
+                });
+            }
+            break;
+        case QEvent::FocusOut:
+            if (o == k_->widgetFokusu())
+                zSygnalu("Utrata fokusu", [this] { k_->naZdarzenieFokusu(); });
+            break;
+        case QEvent::KeyPress:
+            if (o == k_->widgetFokusu() && k_->keyBoard) {
+                const int kod = Klawisze::kod(*static_cast<QKeyEvent*>(e));
+                if (kod != 0)
+                    zSygnalu("Klawisz", [&] { k_->keyBoard(kod); });
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+private:
+    Kontrolka* k_;
+};
+
+Kontrolka::Kontrolka(Kontrolka* parent, Pos pos, Size size)
+    : parent_(parent), pos_(pos.dana ? pos : Pos(0, 0)), size_(size)
+{
+    if (!parent_)
+        throw rt::Error("Kontrolka bez rodzica");
+    okno_ = parent_->okno_;
+    parent_->dzieci_.emplace_back(this);
+    straz_ = std::make_unique<StrazKontrolki>(this);
+}
+
+Kontrolka::Kontrolka(QWidget* gotowy, OknoBazowe* okno) : okno_(okno), widget_(gotowy)
+{
+    zarzadzanaGeometria_ = true;
+    straz_ = std::make_unique<StrazKontrolki>(this);
+    gotowy->installEventFilter(straz_.get());
+}
+
+Kontrolka::Kontrolka(Kontrolka* parent, QWidget* zarzadzany) : parent_(parent), widget_(zarzadzany)
+{
+    if (!parent_)
+        throw rt::Error("Kontrolka bez rodzica");
+    okno_ = parent_->okno_;
+    parent_->dzieci_.emplace_back(this);
+    zarzadzanaGeometria_ = true;
+    straz_ = std::make_unique<StrazKontrolki>(this);
+    zarzadzany->installEventFilter(straz_.get());
+}
+
+Kontrolka::~Kontrolka()
+{
+    niszczona_ = true;
+    // Children first, newest first, so that each takes its widget out of ours.
+    while (!dzieci_.empty()) {
+        std::unique_ptr<Kontrolka> d = std::move(dzieci_.back());
+        dzieci_.pop_back();
+        d.reset();
+    }
+    straz_.reset();
+    delete widget_.data();
+}
+
+QWidget* Kontrolka::rodzicWidget() const
+{
+    return parent_ ? parent_->kontenerDzieci() : nullptr;
+}
+
+void Kontrolka::zainstaluj(QWidget* w)
+{
+    widget_ = w;
+    if (QWidget* pw = rodzicWidget(); pw && w->parentWidget() != pw)
+        w->setParent(pw);
+    w->installEventFilter(straz_.get());
+    if (widgetFokusu() && widgetFokusu() != w)
+        widgetFokusu()->installEventFilter(straz_.get());
+    zastosujGeometrie();
+    w->setVisible(!ukryta_);
+}
+
+void Kontrolka::zSygnalu(std::string_view gdzie, const std::function<void()>& fn) const
+{
+    if (!niszczona_)
+        gui::zSygnalu(gdzie, fn);
+}
+
+void Kontrolka::sledzFokus(QWidget* w)
+{
+    if (w)
+        w->installEventFilter(straz_.get());
+}
+
+Size Kontrolka::domyslnyRozmiar() const
+{
+    if (!widget_)
+        return Size(100, 20);
+    const QSize h = widget_->sizeHint();
+    if (!h.isValid())
+        return Size(100, 20);
+    return Size(DpiScale::DeScale(h.width()), DpiScale::DeScale(h.height()));
+}
+
+void Kontrolka::zastosujGeometrie()
+{
+    if (zarzadzanaGeometria_ || !widget_ || !parent_)
+        return;
+    QWidget* pw = rodzicWidget();
+    if (!pw)
+        return;
+    const Size s = efektywnyRozmiar();
+    widget_->setGeometry(dopasuj(Pozycja::naQt(pos_, s, pw->height())));
+}
+
+void Kontrolka::rozmiescDzieci()
+{
+    for (auto& d : dzieci_)
+        d->zastosujGeometrie();
+}
+
+void Kontrolka::create(const rt::Value& pomoc)
+{
+    if (pomoc.isNumber())
+        helpLink = pomoc;
+    else if (pomoc.isText() && widget_)
+        widget_->setToolTip(qs(pomoc.asText()));
+    ustawTabStop(tabStop);
+    utworzona_ = true;
+}
+
+void Kontrolka::ustawDana(const rt::Value& v) { dana_ = v; }
+rt::Value Kontrolka::pobierzDana() const { return dana_; }
+
+void Kontrolka::wprowadz(const rt::Value& v)
+{
+    const rt::Value poprzednia = pobierzDana();
+    ustawDana(v);
+    if (!(pobierzDana() == poprzednia))
+        poZmianieUzytkownika(poprzednia);
+}
+
+void Kontrolka::poZmianieUzytkownika(const rt::Value& poprzednia)
+{
+    bZmiana(poprzednia, pobierzDana());
+}
+
+void Kontrolka::naZdarzenieFokusu()
+{
+    killInputFocus();
+}
+
+void Kontrolka::enable()
+{
+    wlaczona_ = true;
+    if (widget_)
+        widget_->setEnabled(true);
+}
+
+void Kontrolka::disable()
+{
+    wlaczona_ = false;
+    if (widget_)
+        widget_->setEnabled(false);
+}
+
+void Kontrolka::show()
+{
+    ukryta_ = false;
+    if (widget_)
+        widget_->setVisible(true);
+    if (oNapis && oNapis != this)
+        oNapis->show();
+}
+
+void Kontrolka::hide()
+{
+    ukryta_ = true;
+    if (widget_)
+        widget_->setVisible(false);
+    if (oNapis && oNapis != this)
+        oNapis->hide();
+}
+
+void Kontrolka::setPos(Pos p, bool odswiez)
+{
+    pos_ = p.dana ? p : Pos(0, 0);
+    zastosujGeometrie();
+    if (odswiez && widget_)
+        widget_->update();
+}
+
+void Kontrolka::setSize(Size s, bool odswiez)
+{
+    size_ = s;
+    zastosujGeometrie();
+    if (odswiez && widget_)
+        widget_->update();
+}
+
+void Kontrolka::setPosAndSize(Pos p, Size s, bool odswiez)
+{
+    pos_ = p.dana ? p : Pos(0, 0);
+    setSize(s, odswiez);
+}
+
+Size Kontrolka::currentSize() const
+{
+    if (zarzadzanaGeometria_ && widget_)
+        return Size(DpiScale::DeScale(widget_->width()), DpiScale::DeScale(widget_->height()));
+    return efektywnyRozmiar();
+}
+
+Size Kontrolka::efektywnyRozmiar() const
+{
+    return size_.dany ? size_ : domyslnyRozmiar();
+}
+
+void Kontrolka::setCaption(const std::string& tekst)
+{
+    if (widget_)
+        widget_->setWindowTitle(qs(tekst));
+}
+
+std::string Kontrolka::caption() const
+{
+    return widget_ ? ss(widget_->windowTitle()) : std::string();
+}
+
+void Kontrolka::setFocus()
+{
+    if (QWidget* w = widgetFokusu())
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+bool Kontrolka::hasFocus() const
+{
+    QWidget* w = widgetFokusu();
+    return w && w->hasFocus();
+}
+
+void Kontrolka::ustawTabStop(bool t)
+{
+    tabStop = t;
+    if (QWidget* w = widgetFokusu()) {
+        if (!t)
+            w->setFocusPolicy(w->focusPolicy() == Qt::NoFocus ? Qt::NoFocus : Qt::ClickFocus);
+        else if (w->focusPolicy() == Qt::ClickFocus)
+            w->setFocusPolicy(Qt::StrongFocus);
+    }
+}
+
+void Kontrolka::wymagane(bool w)
+{
+    wymagane_ = w;
+    if (widget_)
+        widget_->setProperty("wymagane", w);
+}
+
+void Kontrolka::invalidateRect()
+{
+    if (widget_)
+        widget_->update();
+}
+
+void Kontrolka::setColorBG(int kolor)
+{
+    if (!widget_)
+        return;
+    QColor c;
+    if (kolor >= 16777216) {
+        const int rgb = kolor - 16777216;
+        c = QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+    } else {
+        c = kolor == 0 ? QColor(Qt::white) : QColor(Qt::black);
+    }
+    QPalette p = widget_->palette();
+    p.setColor(QPalette::Window, c);
+    widget_->setPalette(p);
+    widget_->setAutoFillBackground(true);
+}
+
+void Kontrolka::destroy()
+{
+    if (!parent_)
+        throw rt::Error("Obszaru okna nie niszczy się osobno");
+    parent_->odlacz(this);   // deletes this
+}
+
+void Kontrolka::odlacz(Kontrolka* k)
+{
+    if (niszczona_)
+        return;
+    auto it = std::find_if(dzieci_.begin(), dzieci_.end(), [k](const auto& p) { return p.get() == k; });
+    if (it == dzieci_.end())
+        return;
+    std::unique_ptr<Kontrolka> d = std::move(*it);
+    dzieci_.erase(it);
+    d.reset();
+}
+
+OknoBazowe* Kontrolka::okno() const { return okno_; }
+
+std::vector<Kontrolka*> Kontrolka::childList() const
+{
+    std::vector<Kontrolka*> v;
+    v.reserve(dzieci_.size());
+    for (const auto& d : dzieci_)
+        v.push_back(d.get());
+    return v;
+}
+
+} // namespace gui
