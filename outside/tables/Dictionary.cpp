@@ -1,6 +1,7 @@
 // The data dictionary: where each declared table lives, creating a missing table with its
 // initial rows, widening an existing table's structure to its declaration.
 #include "Tables.h"
+#include "runtime/Zmienne.h"
 
 #include "Dbf.h"
 #include "DbfWorkArea.h"
@@ -260,14 +261,25 @@ struct Dictionary::Impl {
     std::map<std::string, TableDef> defs;
     std::filesystem::path root = ".";
     int year = currentYear();
+    std::filesystem::path yearFolder;   // when set, the year's folder as the program chose it
     TemporaryFolder temporary;
 };
 
 Dictionary& Dictionary::instance()
 {
     static Dictionary d;
-    if (!d.impl_)
+    if (!d.impl_) {
         d.impl_ = std::make_shared<Impl>();
+        // The tables follow the program's data paths: the root and the year's folder.
+        rt::Zmienne::instance().observe([](const std::string& name, const rt::Value& v) {
+            if (!v.isText() || v.asText().empty())
+                return;
+            if (rt::upper(name) == "KATALOGKORZENIA")
+                d.setDataRoot(v.asText());
+            else if (rt::upper(name) == "KATALOGDANYCH")
+                d.setYearFolder(v.asText());
+        });
+    }
     return d;
 }
 
@@ -297,7 +309,12 @@ std::vector<std::string> Dictionary::names() const
 }
 
 void Dictionary::setDataRoot(std::filesystem::path root) { impl().root = std::move(root); }
-void Dictionary::setYear(int year) { impl().year = year; }
+void Dictionary::setYear(int year)
+{
+    impl().year = year;
+    impl().yearFolder.clear();
+}
+void Dictionary::setYearFolder(std::filesystem::path folder) { impl().yearFolder = std::move(folder); }
 const std::filesystem::path& Dictionary::dataRoot() const { return impl().root; }
 int Dictionary::year() const { return impl().year; }
 
@@ -307,6 +324,8 @@ std::filesystem::path Dictionary::folderPath(Folder f) const
     case Folder::Shared:
         return impl().root / "Tabele";
     case Folder::Year:
+        if (!impl().yearFolder.empty())
+            return impl().yearFolder;
         return impl().root / std::to_string(impl().year);
     case Folder::Root:
         return impl().root;

@@ -75,7 +75,10 @@ public:
     // Where the folders are. Set by the program from its data paths; the default is
     // the current folder.
     void setDataRoot(std::filesystem::path root);
-    void setYear(int year);
+    void setYear(int year);              // year folder <root>/<year>
+    // The year's folder as the program's paths give it (KatalogDanych); setYear drops it.
+    // The dictionary follows the variables KatalogKorzenia and KatalogDanych by itself.
+    void setYearFolder(std::filesystem::path folder);
     const std::filesystem::path& dataRoot() const;
     int year() const;
     std::filesystem::path folderPath(Folder f) const;

@@ -4,6 +4,7 @@
 #include "support/TableFixtures.h"
 #include "tables/Dbf.h"
 #include "tables/Tables.h"
+#include "runtime/Zmienne.h"
 #include "runtime/CodePage.h"
 #include "runtime/Messages.h"
 
@@ -240,4 +241,21 @@ TEST(Dictionary, WorkTablesAreNewEmptyFilesOfTheProcess)
     EXPECT_NE(childFolder, folder.string());
     EXPECT_FALSE(std::filesystem::exists(childFolder));
     EXPECT_TRUE(std::filesystem::exists(folder));
+}
+
+// The dictionary follows the program's data paths through the process-wide variables.
+TEST(DictionaryFollowsPaths, RootAndYearFolderComeFromTheVariables)
+{
+    auto& d = tbl::Dictionary::instance();
+    const auto root = d.dataRoot();
+    const int year = d.year();
+    auto& z = rt::Zmienne::instance();
+    z.set("KatalogKorzenia", "/srv/firma/Dane/");
+    z.set("KatalogDanych", "/srv/firma/Dane/2026/");
+    EXPECT_EQ(d.folderPath(tbl::Folder::Shared), std::filesystem::path("/srv/firma/Dane/Tabele"));
+    EXPECT_EQ(d.folderPath(tbl::Folder::Year), std::filesystem::path("/srv/firma/Dane/2026/"));
+    EXPECT_EQ(d.folderPath(tbl::Folder::Root), std::filesystem::path("/srv/firma/Dane/"));
+    d.setDataRoot(root);
+    d.setYear(year);
+    EXPECT_EQ(d.folderPath(tbl::Folder::Year), root / std::to_string(year));
 }
