@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
-  libsqlite3-dev
+  libsqlite3-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev
   python3 python3-dbfread
   xvfb xauth
