@@ -1,5 +1,6 @@
 // DBF file: header validation, record I/O, crash-safe appends, field codec.
 #include "Dbf.h"
+#include "BajtyPliku.h"
 
 #include "Locks.h"
 #include "runtime/CodePage.h"
@@ -18,62 +19,6 @@
 namespace tbl {
 
 namespace {
-
-void putU16(char* p, std::uint16_t v)
-{
-    p[0] = static_cast<char>(v & 0xFF);
-    p[1] = static_cast<char>(v >> 8);
-}
-void putU32(char* p, std::uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        p[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-}
-std::uint16_t getU16(const char* p)
-{
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(p[0]) |
-                                      (static_cast<unsigned char>(p[1]) << 8));
-}
-std::uint32_t getU32(const char* p)
-{
-    std::uint32_t v = 0;
-    for (int i = 3; i >= 0; --i)
-        v = (v << 8) | static_cast<unsigned char>(p[i]);
-    return v;
-}
-
-bool writeAll(int fd, const char* data, std::size_t n, off_t at)
-{
-    while (n > 0) {
-        ssize_t w = ::pwrite(fd, data, n, at);
-        if (w < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += w;
-        n -= static_cast<std::size_t>(w);
-        at += w;
-    }
-    return true;
-}
-
-std::size_t readAll(int fd, char* out, std::size_t n, off_t at)
-{
-    std::size_t done = 0;
-    while (done < n) {
-        ssize_t r = ::pread(fd, out + done, n - done, at + static_cast<off_t>(done));
-        if (r < 0) {
-            if (errno == EINTR)
-                continue;
-            break;
-        }
-        if (r == 0)
-            break;
-        done += static_cast<std::size_t>(r);
-    }
-    return done;
-}
 
 void putDate(char* p)
 {
@@ -231,9 +176,9 @@ std::string encodeHeader(const std::vector<FieldDef>& fields, std::uint32_t coun
     std::string h(32 + 32 * fields.size() + 1, '\0');
     h[0] = static_cast<char>(memo ? VersionMemo : VersionPlain);
     putDate(&h[1]);
-    putU32(&h[4], count);
-    putU16(&h[8], static_cast<std::uint16_t>(h.size()));
-    putU16(&h[10], static_cast<std::uint16_t>(recordLength(fields)));
+    bajty::putU32(&h[4], count);
+    bajty::putU16(&h[8], static_cast<std::uint16_t>(h.size()));
+    bajty::putU16(&h[10], static_cast<std::uint16_t>(recordLength(fields)));
     h[29] = static_cast<char>(LanguageCp852);
     for (std::size_t i = 0; i < fields.size(); ++i) {
         char* d = &h[32 + 32 * i];
@@ -482,7 +427,7 @@ void DbfFile::parseHeader()
         throw TableError("Uszkodzony plik tabeli " + name + ": " + why);
     };
     char h[32];
-    if (readAll(fd_, h, 32, 0) != 32)
+    if (bajty::readAll(fd_, h, 32, 0) != 32)
         damaged("plik krótszy niż nagłówek");
     // The size is taken after the count: appenders write records before the count, so a
     // size from before could miss records that the count already includes.
@@ -493,15 +438,15 @@ void DbfFile::parseHeader()
     const unsigned char version = static_cast<unsigned char>(h[0]);
     if (version != dbf::VersionPlain && version != dbf::VersionMemo)
         damaged("nieobsługiwana wersja " + std::to_string(version));
-    count_ = getU32(h + 4);
-    headerLength_ = getU16(h + 8);
-    recordLength_ = getU16(h + 10);
+    count_ = bajty::getU32(h + 4);
+    headerLength_ = bajty::getU16(h + 8);
+    recordLength_ = bajty::getU16(h + 10);
     if (headerLength_ < 32 + 32 + 1)
         damaged("za mała długość nagłówka " + std::to_string(headerLength_));
     if (static_cast<std::int64_t>(headerLength_) > fileSize)
         damaged("długość nagłówka " + std::to_string(headerLength_) + " poza końcem pliku");
     std::string hdr(headerLength_, '\0');
-    if (readAll(fd_, hdr.data(), headerLength_, 0) != headerLength_)
+    if (bajty::readAll(fd_, hdr.data(), headerLength_, 0) != headerLength_)
         damaged("nie można odczytać opisu pól");
 
     bool terminated = false;
@@ -583,8 +528,8 @@ void DbfFile::parseHeader()
 std::uint32_t DbfFile::refreshCount()
 {
     char c[4];
-    if (readAll(fd_, c, 4, 4) == 4)
-        count_ = getU32(c);
+    if (bajty::readAll(fd_, c, 4, 4) == 4)
+        count_ = bajty::getU32(c);
     return count_;
 }
 
@@ -593,7 +538,7 @@ void DbfFile::read(std::uint32_t first, std::uint32_t n, char* out) const
     const std::size_t bytes = static_cast<std::size_t>(n) * recordLength_;
     const off_t at = static_cast<off_t>(headerLength_) +
                      static_cast<off_t>(first - 1) * static_cast<off_t>(recordLength_);
-    if (readAll(fd_, out, bytes, at) != bytes)
+    if (bajty::readAll(fd_, out, bytes, at) != bytes)
         throw TableError("Nie można odczytać rekordu " + std::to_string(first) + " tabeli " +
                          path_.string() + " (plik obcięty)");
 }
@@ -602,7 +547,7 @@ void DbfFile::write(std::uint32_t recno, const char* data)
 {
     const off_t at = static_cast<off_t>(headerLength_) +
                      static_cast<off_t>(recno - 1) * static_cast<off_t>(recordLength_);
-    if (!writeAll(fd_, data, recordLength_, at))
+    if (!bajty::writeAll(fd_, data, recordLength_, at))
         throw TableError("Nie można zapisać rekordu " + std::to_string(recno) + " tabeli " +
                          path_.string() + ": " + std::strerror(errno));
 }
@@ -636,7 +581,7 @@ std::uint32_t DbfFile::append(const char* data, bool lockRecord)
     buf.push_back(dbf::EndOfFile);
     const off_t at = static_cast<off_t>(headerLength_) +
                      static_cast<off_t>(count_) * static_cast<off_t>(recordLength_);
-    if (!writeAll(fd_, buf.data(), buf.size(), at)) {
+    if (!bajty::writeAll(fd_, buf.data(), buf.size(), at)) {
         int e = errno;
         if (lockRecord)
             locks::unlock(fd_, locks::RecordBase + n, 1);
@@ -645,8 +590,8 @@ std::uint32_t DbfFile::append(const char* data, bool lockRecord)
     }
     char h[7];
     putDate(h);
-    putU32(h + 3, n);
-    if (!writeAll(fd_, h, sizeof h, 1)) {
+    bajty::putU32(h + 3, n);
+    if (!bajty::writeAll(fd_, h, sizeof h, 1)) {
         int e = errno;
         if (lockRecord)
             locks::unlock(fd_, locks::RecordBase + n, 1);
@@ -661,7 +606,7 @@ void DbfFile::touchDate()
 {
     char d[3];
     putDate(d);
-    writeAll(fd_, d, 3, 1);
+    bajty::writeAll(fd_, d, 3, 1);
 }
 
 DbfFile::Stamp DbfFile::stamp() const
@@ -743,7 +688,7 @@ bool DbfFile::create(const std::filesystem::path& path, const std::vector<FieldD
     int fd = ::open(tmp.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0)
         throw TableError("Nie można utworzyć tabeli " + name + ": " + std::strerror(errno));
-    bool ok = writeAll(fd, data.data(), data.size(), 0);
+    bool ok = bajty::writeAll(fd, data.data(), data.size(), 0);
     ::close(fd);
     if (!ok)
         throw TableError("Nie można zapisać tabeli " + name);

@@ -349,6 +349,12 @@ bool DbfWorkArea::fileLock()
     if (!locks::tryLock(file_->fd(), locks::Kind::Write, locks::RecordBase, locks::FileSpan,
                         file_->path().c_str()))
         return false;
+    return fileLockGranted();
+}
+
+// Another process may have written while we waited: read the current record afresh.
+bool DbfWorkArea::fileLockGranted()
+{
     fileLocked_ = true;
     dropCache();
     if (!eof_ && !dirty_)
@@ -363,11 +369,7 @@ bool DbfWorkArea::forceFileLock()
     if (!locks::lockWithin(file_->fd(), locks::Kind::Write, locks::RecordBase, locks::FileSpan,
                            lockWait(), file_->path().c_str()))
         return false;
-    fileLocked_ = true;
-    dropCache();
-    if (!eof_ && !dirty_)
-        load(recno_, Ahead::None);
-    return true;
+    return fileLockGranted();
 }
 
 void DbfWorkArea::fileUnlock()

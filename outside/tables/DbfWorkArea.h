@@ -62,6 +62,7 @@ public:
     DbfFile& file() { return *file_; }
 
 private:
+    bool fileLockGranted();
     enum class Ahead { None, Forward, Backward };
     void load(std::uint32_t recno, Ahead ahead);
     void dropCache() { cacheCount_ = 0; }

@@ -1,6 +1,7 @@
 // The data dictionary: where each declared table lives, creating a missing table with its
 // initial rows, widening an existing table's structure to its declaration.
 #include "Tables.h"
+#include "BajtyPliku.h"
 #include "runtime/Zmienne.h"
 
 #include "Dbf.h"
@@ -124,22 +125,6 @@ std::optional<std::vector<FieldDef>> targetLayout(const std::vector<FieldDef>& e
     return out;
 }
 
-bool writeAllAt(int fd, const char* data, std::size_t n, off_t at)
-{
-    while (n > 0) {
-        ssize_t w = ::pwrite(fd, data, n, at);
-        if (w < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += w;
-        n -= static_cast<std::size_t>(w);
-        at += w;
-    }
-    return true;
-}
-
 // Rewrites the table in the new layout beside it and renames it into place. Memo pointers
 // keep pointing into the same .dbt, which is not touched.
 void restructure(const std::filesystem::path& path, const std::vector<FieldDef>& declared)
@@ -184,7 +169,7 @@ void restructure(const std::filesystem::path& path, const std::vector<FieldDef>&
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
-    if (!writeAllAt(fd, header.data(), header.size(), 0))
+    if (!bajty::writeAll(fd, header.data(), header.size(), 0))
         throw TableError("Nie można zapisać pliku " + tmp.string());
 
     // Where each new field comes from.
@@ -234,12 +219,12 @@ void restructure(const std::filesystem::path& path, const std::vector<FieldDef>&
                 }
             }
         }
-        if (!writeAllAt(fd, out.data(), out.size(), at))
+        if (!bajty::writeAll(fd, out.data(), out.size(), at))
             throw TableError("Nie można zapisać pliku " + tmp.string());
         at += static_cast<off_t>(out.size());
     }
     const char eofMark = dbf::EndOfFile;
-    if (!writeAllAt(fd, &eofMark, 1, at) || ::fsync(fd) != 0)
+    if (!bajty::writeAll(fd, &eofMark, 1, at) || ::fsync(fd) != 0)
         throw TableError("Nie można zapisać pliku " + tmp.string());
 
     if (newMemo && !oldMemo) {

@@ -1,5 +1,6 @@
 // The .dbt memo file of dBase III.
 #include "Memo.h"
+#include "BajtyPliku.h"
 
 #include "Tables.h"
 
@@ -13,36 +14,6 @@
 namespace tbl {
 
 namespace {
-
-void putU32(char* p, std::uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        p[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-}
-
-std::uint32_t getU32(const char* p)
-{
-    std::uint32_t v = 0;
-    for (int i = 3; i >= 0; --i)
-        v = (v << 8) | static_cast<unsigned char>(p[i]);
-    return v;
-}
-
-bool writeAll(int fd, const char* data, std::size_t n, off_t at)
-{
-    while (n > 0) {
-        ssize_t w = ::pwrite(fd, data, n, at);
-        if (w < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += w;
-        n -= static_cast<std::size_t>(w);
-        at += w;
-    }
-    return true;
-}
 
 std::uint32_t blocksFor(std::size_t bytes)
 {
@@ -67,9 +38,9 @@ void MemoFile::create(const std::filesystem::path& path)
         throw TableError("Nie można utworzyć pliku notatek " + path.string() + ": " +
                          std::strerror(errno));
     char header[BlockSize] = {};
-    putU32(header, 1);
+    bajty::putU32(header, 1);
     header[16] = 0x03;  // dBase III memo
-    bool ok = writeAll(fd, header, sizeof header, 0);
+    bool ok = bajty::writeAll(fd, header, sizeof header, 0);
     ::close(fd);
     if (!ok)
         throw TableError("Nie można zapisać pliku notatek " + path.string());
@@ -152,16 +123,16 @@ std::uint32_t MemoFile::write(std::string_view text, std::uint32_t oldBlock)
         struct stat st {};
         ::fstat(fd_, &st);
         // A writer killed after its text but before the counter leaves the counter behind.
-        block = std::max<std::uint32_t>({getU32(head), blocksFor(static_cast<std::size_t>(st.st_size)), 1});
+        block = std::max<std::uint32_t>({bajty::getU32(head), blocksFor(static_cast<std::size_t>(st.st_size)), 1});
     }
     data.resize(static_cast<std::size_t>(need) * BlockSize, '\0');
-    if (!writeAll(fd_, data.data(), data.size(), static_cast<off_t>(block) * BlockSize))
+    if (!bajty::writeAll(fd_, data.data(), data.size(), static_cast<off_t>(block) * BlockSize))
         throw TableError("Nie można zapisać notatki do pliku " + path_.string() + ": " +
                          std::strerror(errno));
     if (atEnd) {
         char head[4];
-        putU32(head, block + need);
-        if (!writeAll(fd_, head, 4, 0))
+        bajty::putU32(head, block + need);
+        if (!bajty::writeAll(fd_, head, 4, 0))
             throw TableError("Nie można zapisać nagłówka pliku notatek " + path_.string());
     }
     return block;
