@@ -31,10 +31,12 @@ std::deque<std::function<void(OknoBazowe&)>>& kolejkaModalnych()
     return k;
 }
 
+// Never destroyed: a window still owning itself when the process ends must not be torn
+// down by static destructors after Qt's own statics are gone.
 std::vector<std::unique_ptr<OknoBazowe>>& samodzielneOkna()
 {
-    static std::vector<std::unique_ptr<OknoBazowe>> v;
-    return v;
+    static auto* v = new std::vector<std::unique_ptr<OknoBazowe>>;
+    return *v;
 }
 
 std::vector<OknoBazowe*>& wszystkieOkna()

@@ -1,0 +1,13 @@
+// Table FIRMA: the company's row per accounting year (key ROK), declared once here.
+#pragma once
+
+#include "tables/Tables.h"
+
+namespace kalvero {
+
+class TabelaFirma {
+public:
+    static const tbl::TableDef& definicja();
+};
+
+} // namespace kalvero

@@ -1,0 +1,56 @@
+// Owners' data: the table is read and closed before any window opens.
+#include "kalvero/partners/PlanWlasciciela.h"
+
+#include "kalvero/partners/EdycjaWspolnikow.h"
+#include "kalvero/shell/UchwytOkna.h"
+#include "runtime/NameRegistry.h"
+#include "tables/Tables.h"
+
+#include <vector>
+
+namespace kalvero {
+
+PlanWlasciciela::PlanWlasciciela(const std::string& cZakladka, bool)
+{
+    std::vector<std::uint32_t> rekordy;
+    {
+        tbl::SelectGuard straz;
+        const int n = tbl::OTWORZZBIOR("WSPOLNIK");
+        if (n > 0) {
+            tbl::WorkArea& a = tbl::WorkAreas::instance().current();
+            for (a.goTop(); !a.eof(); a.skip())
+                rekordy.push_back(a.recNo());
+            tbl::ZAMKNIJZBIOR(n);
+        }
+    }
+    ilosc_ = static_cast<int>(rekordy.size());
+
+    if (ilosc_ <= 1) {
+        const std::string tytul = ilosc_ == 0 ? "Nowe dane właściciela" : "Edycja danych właściciela";
+        auto e = corekit::otworz<EdycjaWspolnikow>(tytul, ilosc_ == 0 ? 0L : static_cast<long>(rekordy[0]));
+        if (e)
+            okno_ = gui::OknoBazowe::samodzielne(std::move(e));
+    } else if (rt::classExists("PlanWspolnikow")) {
+        std::vector<rt::Value> a;
+        if (!cZakladka.empty())
+            a = {rt::Value(), rt::Value(), rt::Value(cZakladka)};
+        const rt::Value v = rt::createByClassName("PlanWspolnikow", a);
+        if (v.isObject())
+            if (auto o = std::dynamic_pointer_cast<UchwytOkna>(v.asObject()))
+                okno_ = o->okno();
+    }
+    if (okno_)
+        uchwyt_ = okno_->uchwyt();
+}
+
+gui::OknoBazowe* PlanWlasciciela::okno() const { return uchwyt_ ? okno_ : nullptr; }
+
+RT_REGISTER_CLASS("PlanWlasciciela", [](std::span<const rt::Value> a) -> rt::Value {
+    PlanWlasciciela p(!a.empty() && a[0].isText() ? a[0].asText() : std::string(),
+                      a.size() > 1 && a[1].isLogical() && a[1].asLogical());
+    if (!p.okno())
+        return {};
+    return rt::Value(std::shared_ptr<rt::Object>(std::make_shared<UchwytOkna>("PlanWlasciciela", p.okno())));
+});
+
+} // namespace kalvero

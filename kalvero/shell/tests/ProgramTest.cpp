@@ -1,0 +1,205 @@
+// The real program started as a user would, headless: the table maintenance run (-x), the
+// single-instance lock against a second process, the unattended year (-u) with the
+// application server, the cloud start, and the missing display.
+#include "runtime/Date.h"
+#include "tables/Tables.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path Program = fs::path(KALVERO_TEST_BIN_DIR) / ".." / "bin" / "kalvero";
+
+struct Wynik {
+    int kod = -1;
+    std::string komunikaty;
+    std::string bledy;
+};
+
+std::string czytaj(const fs::path& p)
+{
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Each test has its own program folder (holding the program file) and configuration folder.
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(fs::exists(Program)) << Program;
+        baza = fs::temp_directory_path() /
+               ("kalvero-program-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(baza);
+        katalogProgramu = baza / "Kalvero";
+        fs::create_directories(katalogProgramu);
+        fs::create_directories(baza / "cfg");
+        fs::create_symlink(fs::canonical(Program), katalogProgramu / "kalvero");
+        korzen = katalogProgramu / "Dane";
+    }
+    void TearDown() override { fs::remove_all(baza); }
+
+    Wynik uruchom(const QStringList& argumenty, bool ekran = true, const QString& odpowiedzi = {})
+    {
+        const fs::path plikKomunikatow = baza / "komunikaty.txt";
+        fs::remove(plikKomunikatow);
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        env.remove("QT_QPA_PLATFORM");
+        if (ekran)
+            env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("XDG_CONFIG_HOME", QString::fromStdString((baza / "cfg").string()));
+        env.insert("KALVERO_KOMUNIKATY", QString::fromStdString(plikKomunikatow.string()));
+        env.insert("KALVERO_ODPOWIEDZI", odpowiedzi);
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(QString::fromStdString(katalogProgramu.string()));
+        p.start(QString::fromStdString((katalogProgramu / "kalvero").string()), argumenty);
+        Wynik w;
+        if (!p.waitForFinished(60000)) {
+            p.kill();
+            p.waitForFinished();
+            ADD_FAILURE() << "the program did not end";
+            return w;
+        }
+        w.kod = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+        w.komunikaty = czytaj(plikKomunikatow);
+        w.bledy = p.readAllStandardError().toStdString();
+        return w;
+    }
+
+    fs::path baza, katalogProgramu, korzen;
+};
+
+int rokBiezacy() { return rt::Date::today().year(); }
+
+} // namespace
+
+TEST_F(ProgramTest, MaintenanceRunOpensTheYearsTablesAndEnds)
+{
+    const fs::path rok = korzen / std::to_string(rokBiezacy());
+    fs::create_directories(rok);
+    const Wynik w = uruchom({"-x"});
+    EXPECT_EQ(w.kod, 0) << w.komunikaty << w.bledy;
+    EXPECT_TRUE(fs::exists(korzen / "Kontrola.dbf"));
+    // Every table the program declares for a year now exists in the year's folder.
+    int tabel = 0;
+    for (const auto& nazwa : tbl::Dictionary::instance().names()) {
+        const tbl::TableDef* def = tbl::Dictionary::instance().find(nazwa);
+        if (def && def->folder == tbl::Folder::Year) {
+            ++tabel;
+            EXPECT_TRUE(fs::exists(rok / def->fileName)) << def->fileName;
+        }
+    }
+    EXPECT_GT(tabel, 0);
+    EXPECT_EQ(w.komunikaty.find("BLADKRYTYCZNY"), std::string::npos) << w.komunikaty;
+    // The folders of the program were made.
+    for (const char* f : {"Raporty", "Uaktualnienie", "Corekit/Kalvero/Ustawienia", "Officekit"})
+        EXPECT_TRUE(fs::is_directory(katalogProgramu / f)) << f;
+}
+
+TEST_F(ProgramTest, ASecondProgramOnTheSameDataRootStops)
+{
+    fs::create_directories(korzen / std::to_string(rokBiezacy()));
+    ASSERT_EQ(uruchom({"-x"}).kod, 0);   // makes Kontrola.dbf
+
+    // Another process holds the lock (the test itself, with an OS lock as the program takes).
+    auto trzymana = tbl::openDbf(korzen / "Kontrola.dbf");
+    ASSERT_TRUE(trzymana->fileLock());
+
+    Wynik w = uruchom({"-x"});
+    EXPECT_NE(w.kod, 0);
+    EXPECT_NE(w.komunikaty.find("BLADKRYTYCZNY: Program został już uruchomiony."), std::string::npos) << w.komunikaty;
+
+    std::ofstream(katalogProgramu / "datahub") << "#!/bin/sh\n";
+    w = uruchom({"-x"});
+    EXPECT_NE(w.kod, 0);
+    EXPECT_NE(w.komunikaty.find("BLADKRYTYCZNY: Program lub serwer aplikacji został już uruchomiony."),
+              std::string::npos)
+        << w.komunikaty;
+
+    trzymana.reset();
+    EXPECT_EQ(uruchom({"-x"}).kod, 0) << "released: the program runs again";
+}
+
+TEST_F(ProgramTest, UnattendedYearCreatesTheYearAndStartsTheServer)
+{
+    const fs::path znacznik = baza / "serwer-uruchomiony";
+    {
+        std::ofstream s(katalogProgramu / "datahub");
+        s << "#!/bin/sh\ntouch '" << znacznik.string() << "'\n";
+    }
+    fs::permissions(katalogProgramu / "datahub", fs::perms::owner_all);
+
+    const Wynik w = uruchom({"-u", "-x"});
+    EXPECT_EQ(w.kod, 0) << w.komunikaty << w.bledy;
+    EXPECT_TRUE(fs::is_directory(korzen / std::to_string(rokBiezacy())));
+    EXPECT_NE(w.komunikaty.find("POWIADOMIENIE: Zakończono tworzenie danych."), std::string::npos) << w.komunikaty;
+    for (int i = 0; i < 50 && !fs::exists(znacznik); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(fs::exists(znacznik)) << "datahub was not started";
+
+    // The year exists now: no new year, no server.
+    fs::remove(znacznik);
+    const Wynik drugi = uruchom({"-u"});
+    EXPECT_EQ(drugi.kod, 0);
+    EXPECT_NE(drugi.komunikaty.find("już istnieją"), std::string::npos) << drugi.komunikaty;
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_FALSE(fs::exists(znacznik));
+}
+
+TEST_F(ProgramTest, CloudStartWithoutThePortalEndsWithExitCode1AndSendsNothing)
+{
+    const Wynik w = uruchom({"-c"});
+    EXPECT_EQ(w.kod, 1);
+    EXPECT_NE(w.komunikaty.find("NIEPOWODZENIE: Niespodziewany rezultat"), std::string::npos) << w.komunikaty;
+    EXPECT_EQ(w.komunikaty.find("Nie można przesłać danych do chmury"), std::string::npos) << w.komunikaty;
+}
+
+TEST_F(ProgramTest, WithoutADisplayTheProgramSaysHowToRunIt)
+{
+    const Wynik w = uruchom({"-x"}, false);
+    EXPECT_NE(w.kod, 0);
+    EXPECT_NE(w.bledy.find("xvfb-run"), std::string::npos) << w.bledy;
+}
+
+TEST_F(ProgramTest, NetworkVersionWorksOnTheServersDataWithoutTheLock)
+{
+    // No server configured: the log-in fails and the start is abandoned.
+    Wynik w = uruchom({"-n", "-x"});
+    EXPECT_EQ(w.kod, 1);
+    EXPECT_NE(w.komunikaty.find("NIEPOWODZENIE: Nie skonfigurowano serwera programu."), std::string::npos)
+        << w.komunikaty;
+    EXPECT_NE(w.komunikaty.find("NIEPOWODZENIE: Nieprawidłowy stan po zalogowaniu"), std::string::npos)
+        << w.komunikaty;
+
+    // A server folder in the program's store "Siec": its Dane is the data root.
+    const fs::path serwer = baza / "Serwer";
+    fs::create_directories(serwer / "Dane" / std::to_string(rokBiezacy()));
+    fs::create_directories(katalogProgramu / "Corekit" / "Kalvero" / "Ustawienia");
+    std::ofstream(katalogProgramu / "Corekit" / "Kalvero" / "Ustawienia" / "Siec.ini")
+        << "[Serwer]\nKatalog=" << serwer.string() << "\n";
+    w = uruchom({"-n", "-x"});
+    EXPECT_EQ(w.kod, 0) << w.komunikaty << w.bledy;
+    EXPECT_FALSE(fs::exists(serwer / "Dane" / "Kontrola.dbf")) << "the server side holds the lock";
+    bool tabeleRoku = false;
+    for (const auto& e : fs::directory_iterator(serwer / "Dane" / std::to_string(rokBiezacy())))
+        tabeleRoku = tabeleRoku || e.path().extension() == ".dbf";
+    EXPECT_TRUE(tabeleRoku) << "the maintenance ran on the server's year";
+    EXPECT_FALSE(fs::exists(korzen / std::to_string(rokBiezacy())));
+}

@@ -1,0 +1,24 @@
+// Message dispatch of a register object.
+#include "cardkit/ObiektRejestru.h"
+
+#include "runtime/NameRegistry.h"
+
+namespace cardkit {
+
+ObiektRejestru::ObiektRejestru(std::string klasa, Pobierz pobierz)
+    : klasa_(std::move(klasa)), pobierz_(std::move(pobierz)) {}
+
+rt::Value ObiektRejestru::send(std::string_view message, std::span<const rt::Value> args) {
+    if (rt::foldName(message) == rt::foldName("pobierz")) return pobierz_(args);
+    return rt::Object::send(message, args);
+}
+
+bool ObiektRejestru::hasMember(std::string_view message) const {
+    return rt::foldName(message) == rt::foldName("pobierz");
+}
+
+std::string argumentTekst(std::span<const rt::Value> a, std::size_t i) {
+    return i < a.size() && a[i].isText() ? a[i].asText() : std::string{};
+}
+
+} // namespace cardkit

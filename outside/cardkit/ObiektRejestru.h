@@ -1,0 +1,29 @@
+// A register as the forms reach it by name: `Klasa():new()` gives one of these, and its
+// `pobierz(...)` answers a WpisRejestru. The look-up itself is a C++ function.
+#pragma once
+
+#include "runtime/Value.h"
+
+#include <functional>
+#include <string>
+
+namespace cardkit {
+
+class ObiektRejestru : public rt::Object {
+public:
+    using Pobierz = std::function<rt::Value(std::span<const rt::Value>)>;
+    ObiektRejestru(std::string klasa, Pobierz pobierz);
+
+    std::string className() const override { return klasa_; }
+    rt::Value send(std::string_view message, std::span<const rt::Value> args) override;
+    bool hasMember(std::string_view message) const override;
+
+private:
+    std::string klasa_;
+    Pobierz pobierz_;
+};
+
+// The text of argument i, "" when absent or not a text.
+std::string argumentTekst(std::span<const rt::Value> a, std::size_t i);
+
+} // namespace cardkit

@@ -1,0 +1,44 @@
+// A bitmap of a button, a tree item or a background: loaded from an icon library (a folder
+// of pictures named by their numbers) or one of the core library's own pictures.
+#pragma once
+
+#include <QColor>
+#include <QPixmap>
+
+#include <filesystem>
+#include <string>
+
+namespace corekit {
+
+class Bitmapa {
+public:
+    Bitmapa() = default;
+    explicit Bitmapa(QPixmap p) : obraz_(std::move(p)) {}
+
+    // The key colour of the icon pictures (the GUI palette's colour 4): pixels of this
+    // colour become transparent with ustawPrzezroczysty.
+    static QColor kolorKlucza();
+
+    // Picture `id` of the icon library at `biblioteka`. The library is the folder named
+    // like the library file without its extension ("Pasek Narzedzi.dll" -> "Pasek Narzedzi/"),
+    // holding "<id>.png" or "<id>.bmp". A library that is not installed gives a drawn
+    // picture with the number; an installed library without that picture is an error
+    // (rt::Error), so a damaged library is noticed.
+    static Bitmapa zBiblioteki(const std::filesystem::path& biblioteka, int id);
+    // Picture `id` of the core library itself (2: the plus of an add button, ...).
+    static Bitmapa wbudowana(int id);
+    // Loads a picture file; rt::Error when it cannot be read.
+    static Bitmapa zPliku(const std::filesystem::path& plik);
+
+    // Pixels of the colour become transparent.
+    void ustawPrzezroczysty(const QColor& kolor);
+
+    const QPixmap& obraz() const { return obraz_; }
+    bool pusta() const { return obraz_.isNull(); }
+    int id = 0;   // the number it was loaded by; 0 for a file
+
+private:
+    QPixmap obraz_;
+};
+
+} // namespace corekit
