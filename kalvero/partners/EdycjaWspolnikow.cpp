@@ -96,7 +96,7 @@ bool EdycjaWspolnikow::PolaWypelnione()
         return NieprawidlowePole("Nieprawidłowy numer PESEL", Pesel);
     auto* nip = pole<corekit::PoleNipu>(Nip);
     if (nip && !nip->brakWartosci() && !nip->waliduj(false))
-        return NieprawidlowePole("Nieprawidłowy numer NIP", Nip);
+        return NieprawidlowePole(basekit::KOMUNIKAT_NIP, Nip);
     return true;
 }
 

@@ -34,7 +34,7 @@ bool PoleNipu::waliduj(bool pokaz) const
     if (basekit::poprawnyNIP(pobierzDana().asText()))
         return true;
     if (pokaz)
-        rt::NIEPOWODZENIE("Nieprawidłowy numer NIP");
+        rt::NIEPOWODZENIE(basekit::KOMUNIKAT_NIP);
     return false;
 }
 
@@ -56,6 +56,9 @@ bool PoleNipu::pobierzZRejestruKontrahentow()
     if (nip.empty() || !blokRejestru_)
         return false;
     const std::vector<std::string>& klasy = klasy_.empty() ? domyslneRejestry() : klasy_;
+    // When no register gives an entry the user hears why (the last register's reason),
+    // instead of a dialog that silently stays as it was.
+    std::string ostatniBlad;
     for (const std::string& klasa : klasy) {
         if (!rt::classExists(klasa))
             continue;
@@ -68,15 +71,20 @@ bool PoleNipu::pobierzZRejestruKontrahentow()
             if (wpis.isEmpty() || !wpis.isObject())
                 continue;
             const auto& o = wpis.asObject();
-            if (o->hasMember("Blad") && !o->send("Blad", {}).isEmpty())
+            if (o->hasMember("Blad") && !o->send("Blad", {}).isEmpty()) {
+                ostatniBlad = o->send("Blad", {}).toDisplay();
                 continue;
+            }
             const rt::Value a[] = {wpis};
             blokRejestru_(a);
             return true;
-        } catch (const rt::Error&) {
+        } catch (const rt::Error& e) {
             // A register that fails is passed over; the next one is asked.
+            ostatniBlad = e.what();
         }
     }
+    if (!ostatniBlad.empty())
+        rt::NIEPOWODZENIE(ostatniBlad);
     return false;
 }
 

@@ -54,7 +54,7 @@ TEST_F(PolaFirmyTest, NipKeepsItsCountryCodeApartAndChecksPolishNumbers)
     EXPECT_TRUE(komunikaty->texts().empty());
     nip.ustawDana(std::string("1"));
     EXPECT_FALSE(nip.waliduj(true));
-    EXPECT_EQ(komunikaty->texts().back(), "Nieprawidłowy numer NIP");
+    EXPECT_EQ(komunikaty->texts().back(), "Wprowadzony NIP jest nieprawidłowy.");
 }
 
 class Rejestr : public rt::Object {
@@ -120,6 +120,26 @@ TEST_F(PolaFirmyTest, RegisterLookUpAsksTheRegistersInOrderUntilOneAnswers)
     nip.ustawDana(std::string("5250000015"));
     EXPECT_FALSE(nip.pobierzZRejestruKontrahentow());
     EXPECT_EQ(wypelnien, 1);
+}
+
+TEST_F(PolaFirmyTest, WhenNoRegisterAnswersTheUserHearsTheLastReason)
+{
+    auto& reg = rt::NameRegistry::instance();
+    reg.registerClass("TESTREJESTR3", [](std::span<const rt::Value>) {
+        return rt::Value(std::static_pointer_cast<rt::Object>(std::make_shared<Rejestr>(
+            rt::Value(std::static_pointer_cast<rt::Object>(std::make_shared<Wpis>("Przekroczono czas oczekiwania."))))));
+    });
+    auto& nip = *new corekit::PoleNipu(okno->drawingArea(), {10, 10});
+    int wypelnien = 0;
+    nip.rejestrKontrahentow([&](std::span<const rt::Value>) -> rt::Value { ++wypelnien; return {}; },
+                            {"TESTREJESTR3"});
+    nip.ustawDana(std::string("5250000015"));
+    const auto przed = komunikaty->recorded().size();
+    EXPECT_FALSE(nip.pobierzZRejestruKontrahentow());
+    EXPECT_EQ(wypelnien, 0);
+    ASSERT_EQ(komunikaty->recorded().size(), przed + 1);
+    EXPECT_EQ(komunikaty->texts().back(), "Przekroczono czas oczekiwania.");
+    reg.unregister("TESTREJESTR3");
 }
 
 TEST_F(PolaFirmyTest, MicroAccountIsAValidAccountBuiltFromTheNip)
