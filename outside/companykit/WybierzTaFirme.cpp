@@ -117,6 +117,10 @@ bool WybierzTaFirme()
     z.set("Ryczalt_KW", kwartaly(w, "RYCZ_KW"));
     if (w && w->isFieldDefined("TYP_NUMER"))
         z.set("TypNumeracji", rt::Value(w->getN("TYP_NUMER")));
+    // The main window's title and indicators show the company and period just chosen.
+    const rt::Value okno = z.get("GOkno");
+    if (okno.isObject() && okno.asObject()->hasMember("Aktualizuj"))
+        okno.asObject()->send("Aktualizuj", {});
     return jest;
 }
 
