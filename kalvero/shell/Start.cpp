@@ -357,6 +357,7 @@ void Start::Main(const std::vector<std::string>& argumenty)
         app->ZakonczLadowanie();
         const rt::Value nowy = PoNazwie::utworz("NowyRok");
         PoNazwie::wyslij(nowy, "_rok", {biezacyRok()});
+        PoNazwie::wyslij(nowy, "_lZUzytkownikiem", {false});
         const rt::Value wynik = PoNazwie::wyslij(nowy, "utworz");
         if (wynik.isLogical() && wynik.asLogical()) {
             PoNazwie::petla(PoNazwie::wyslij(nowy, "oOkno"));

@@ -14,6 +14,28 @@ namespace kalvero {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Whether FIRMA already holds the row of the year (a restored or copied year has one).
+bool maWierszFirmy(int rok)
+{
+    const tbl::TableDef* def = tbl::Dictionary::instance().find("FIRMA");
+    if (!def)
+        return false;
+    try {
+        auto firma = tbl::openTable(*def);
+        if (!firma->isFieldDefined("ROK"))
+            return false;
+        for (firma->goTop(); !firma->eof(); firma->skip())
+            if (firma->getN("ROK").toInt64() == rok)
+                return true;
+    } catch (const tbl::TableError&) {
+    }
+    return false;
+}
+
+} // namespace
+
 NowyRok::NowyRok() : rok(rt::Zmienne::instance().integer("RokKsiegowy") + 1) {}
 
 bool NowyRok::utworz()
@@ -45,9 +67,19 @@ bool NowyRok::utworz()
             return false;
         }
     }
+    const std::vector<int> lata = DaneRoczne::dostepneLata();   // the new folder among them
+    const bool pierwszyRok = lata.empty() || lata == std::vector<int>{rok};
     z.set("RokKsiegowy", rok);
     z.set("MiesiacKsiegowy", 1);
     z.set("KatalogDanych", rt::tekstKatalogu(folder));
+    // A year needs its company row: the company editor is the wizard's window, for a new
+    // company on the first year and for the company of a new year after that.
+    if (lZUzytkownikiem && oOkno.isNil() && rt::classExists("EdycjaFirmy") && !maWierszFirmy(rok)) {
+        const rt::Value args[] = {rt::Value(pierwszyRok ? "Nowa firma" : "Dane firmy w nowym roku"), rt::Value(),
+                                  rt::Value(pierwszyRok ? 0 : -2)};
+        if (auto klasa = rt::NameRegistry::instance().classObject("EdycjaFirmy"))
+            oOkno = klasa->send("new", args);
+    }
     return true;
 }
 
@@ -66,13 +98,19 @@ rt::Value NowyRok::send(std::string_view message, std::span<const rt::Value> arg
     }
     if (m == "UTWORZ")
         return utworz();
+    if (m == "LZUZYTKOWNIKIEM" || m == "_LZUZYTKOWNIKIEM") {
+        if (!args.empty() && args[0].isLogical())
+            lZUzytkownikiem = args[0].asLogical();
+        return lZUzytkownikiem;
+    }
     return rt::Object::send(message, args);
 }
 
 bool NowyRok::hasMember(std::string_view message) const
 {
     const std::string m = rt::upper(message);
-    return m == "ROK" || m == "_ROK" || m == "OOKNO" || m == "_OOKNO" || m == "UTWORZ";
+    return m == "ROK" || m == "_ROK" || m == "OOKNO" || m == "_OOKNO" || m == "UTWORZ" ||
+           m == "LZUZYTKOWNIKIEM" || m == "_LZUZYTKOWNIKIEM";
 }
 
 namespace {

@@ -13,6 +13,8 @@ public:
 
     int rok;                 // proposed: RokKsiegowy + 1
     rt::Value oOkno;         // the wizard's window; none: the year is made without questions
+    // False for a run without a user (-u): the year is made and no window opens.
+    bool lZUzytkownikiem = true;
 
     // False with "Dane dla roku <year> już istnieją" when the year's folder exists, or with
     // the reason when the folder or a table cannot be made.

@@ -62,7 +62,10 @@ TEST_F(LataTest, NewYearMakesTheFolderWithItsTablesAndSwitchesToIt)
     EXPECT_EQ(nowy.asObject()->send("rok", {}), rt::Value(2026)) << "proposes the next year";
     const rt::Value rok = 2027;
     nowy.asObject()->send("_rok", std::span<const rt::Value>(&rok, 1));
+    const rt::Value bezOkna = false;   // a run without a user: no company editor opens
+    nowy.asObject()->send("_lZUzytkownikiem", std::span<const rt::Value>(&bezOkna, 1));
     EXPECT_TRUE(nowy.asObject()->send("utworz", {}).asLogical());
+    EXPECT_TRUE(nowy.asObject()->send("oOkno", {}).isNil());
     EXPECT_TRUE(fs::exists(korzen / "2027" / "LATATEST.dbf"));
     EXPECT_TRUE(fs::exists(korzen / "Tabele" / "LATAWSP.dbf"));
     auto& z = rt::Zmienne::instance();
@@ -179,4 +182,51 @@ TEST_F(LataTest, BackupPacksTheDataRootOnlyWithNoWindowsOpen)
     EXPECT_NE(wynik.find("2025/WPISY.dbf"), std::string::npos) << wynik;
     EXPECT_NE(wynik.find("Kontrola.dbf"), std::string::npos) << wynik;
     EXPECT_NE(wynik.find("No errors detected"), std::string::npos) << wynik;
+}
+
+namespace {
+
+// Stands for the company editor: records how it was asked to open.
+class EdytorFirmyZapis : public rt::Object {
+public:
+    std::string className() const override { return "EdycjaFirmy"; }
+    rt::Value send(std::string_view m, std::span<const rt::Value> a) override
+    {
+        if (m != "new")
+            return rt::Object::send(m, a);
+        otwarcia.push_back(a.size() > 2 ? a[2] : rt::Value());
+        return rt::Value("okno edytora");
+    }
+    static inline std::vector<rt::Value> otwarcia;
+};
+
+} // namespace
+
+TEST_F(LataTest, ANewYearWithoutItsCompanyRowOpensTheCompanyEditorAsItsWindow)
+{
+    auto& reg = rt::NameRegistry::instance();
+    const std::shared_ptr<rt::Object> prawdziwy = reg.classObject("EdycjaFirmy");
+    reg.unregister("EdycjaFirmy");
+    auto zapis = std::make_shared<EdytorFirmyZapis>();
+    reg.registerClassObject("EdycjaFirmy", [zapis] { return std::static_pointer_cast<rt::Object>(zapis); });
+    EdytorFirmyZapis::otwarcia.clear();
+
+    auto utworz = [](int r) {
+        const rt::Value nowy = rt::createByClassName("NowyRok");
+        const rt::Value rok = r;
+        nowy.asObject()->send("_rok", std::span<const rt::Value>(&rok, 1));
+        EXPECT_TRUE(nowy.asObject()->send("utworz", {}).asLogical());
+        return nowy.asObject()->send("oOkno", {});
+    };
+    // The first year of a company: a new company (record 0).
+    EXPECT_EQ(utworz(2025), rt::Value("okno edytora"));
+    // A further year: the company of a new year (record -2).
+    EXPECT_EQ(utworz(2026), rt::Value("okno edytora"));
+    ASSERT_EQ(EdytorFirmyZapis::otwarcia.size(), 2u);
+    EXPECT_EQ(EdytorFirmyZapis::otwarcia[0], rt::Value(0));
+    EXPECT_EQ(EdytorFirmyZapis::otwarcia[1], rt::Value(-2));
+
+    reg.unregister("EdycjaFirmy");
+    if (prawdziwy)
+        reg.registerClassObject("EdycjaFirmy", [prawdziwy] { return prawdziwy; });
 }

@@ -1,0 +1,350 @@
+// The editor of one book document (tax book, lump-sum record, VAT registers,
+// settlements). The record model and its load/compare/write rules live in
+// DokumentKsiegowy; this class is the window on top: it builds the form, mirrors the
+// model in its fields, applies the field reactions and runs the save with its payments,
+// posting and follow-up documents.
+//
+// Use: construct (title, work area, record or 0, list, proposed date), optionally set the
+// caller members, Init(); then the setters, then WlaczeniePol(); then show it, or Ok().
+// The class is registered by name ("EdycjaWpisu") for libraries that do not link Ksiegi.
+//
+// The methods are split by theme: EdycjaWpisu.cpp (lifecycle, access, setters),
+// EdycjaWpisuFormularz.cpp (form, form <-> model), EdycjaWpisuWczytanie.cpp (loading),
+// EdycjaWpisuZapis.cpp (change test, writer, validation, saving, posting),
+// EdycjaWpisuReguly.cpp (enabling, settlement kind, dates, cash-method PIT, marks),
+// EdycjaWpisuMagazyn.cpp (warehouse documents).
+#pragma once
+
+#include "corekit/OknoEdycji.h"
+#include "ksiegi/entry/DokumentKsiegowy.h"
+#include "runtime/Date.h"
+#include "runtime/Decimal.h"
+#include "runtime/Value.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace corekit {
+class PoleDaty;
+class PoleLiczby;
+class PoleOpisu;
+class PoleTekstowe;
+class PoleZaznaczenia;
+class PoleZlotowki;
+class PoleZwijane;
+class GrupaZakladek;
+class Napis;
+} // namespace corekit
+
+namespace cardkit {
+class PoleKursu;
+}
+
+namespace ksiegi {
+
+class EdycjaWpisu : public corekit::OknoEdycji {
+public:
+    EdycjaWpisu(const std::string& cTitle = {}, int nWorkSpace = 0, long nRecno = 0,
+                corekit::Odswiezalny* oBrowser = nullptr, const rt::Date& dData = {});
+    ~EdycjaWpisu() override;
+
+    // --- Lifecycle -----------------------------------------------------------------------
+    // init: defaults of the caller members still unset, the proposed date, the reset,
+    // then the base builds (TworzPola) and fills (WypelnijPola) the form.
+    bool Init() override;
+    EdycjaWpisu& ustawDomyslneWartosciPol();
+    // Hands the register kind to the transaction-type, mark and special-marks fields.
+    EdycjaWpisu& ustawRodzajRejestru();
+    // A one-record copy of the form in WPISYT while the block runs; false when the
+    // percentage check refused (then nothing is opened and the block does not run).
+    bool zRekordem(const std::string& cRodzaj, const std::function<void(tbl::WorkArea&)>& bBlok);
+    void show() override;
+
+    // --- Editor protocol -----------------------------------------------------------------
+    void TworzPola() override;
+    void WypelnijPola() override { WypelnijPola(false, true, true); }
+    // (keep the date of a new document, show the attachment, always a new identifier)
+    EdycjaWpisu& WypelnijPola(bool lZachowajDate, bool lPokazZalacznik, bool lNowyUID);
+    EdycjaWpisu& UaktualnijPolaDlaKlonowania();
+    bool SaZmiany() override;
+    bool PolaWypelnione() override;
+    bool PolaWypelnioneProcentowe();
+    bool ZapiszZmiany() override;
+    bool recAppend() override;
+    // The record writer on the current record of the selected table.
+    EdycjaWpisu& zapiszRekord(bool lZaplata = true);
+
+    // --- The form as a model -------------------------------------------------------------
+    DokumentKsiegowy dokument() const;           // what the fields show now
+    void pokazDokument(const DokumentKsiegowy& d);
+
+    // --- Reactions -----------------------------------------------------------------------
+    EdycjaWpisu& WlaczeniePol();
+    EdycjaWpisu& ZmianaKsiegi();
+    EdycjaWpisu& ZmianaRodzajuRejestru();
+    EdycjaWpisu& zmianaTypuDokumentuKseF();
+    EdycjaWpisu& UstawieniaRozliczenia();
+    EdycjaWpisu& zmianaRozliczenia();
+    EdycjaWpisu& zmianaRozliczCalosc();
+    EdycjaWpisu& aktualizujRozliczCalosc();
+    EdycjaWpisu& Sumuj();
+    EdycjaWpisu& sumujPKPiR(const rt::Decimal& suma);
+    void zaleznosciDat(const rt::Date& data, const std::string& nazwa);
+    void zmianaDatyDokumentu();
+    void zmianaDatyKsiegowania();
+    void zmianaDatyZdarzeniaGospodarczego();
+    EdycjaWpisu& ZmianaKasowyPIT();
+    EdycjaWpisu& ZmianaOstrzezeniaKasowegoPIT();
+    EdycjaWpisu& ZmianaZdrowotne();
+    EdycjaWpisu& zmianaBlokadyRokuKsiegowego();
+    // Currency reaction: the rate rows shown for a foreign currency; with lPobierz the
+    // rate of the previous working day is fetched and copied to the VAT rate.
+    EdycjaWpisu& zmianaWaluty(bool lPobierz = false);
+    EdycjaWpisu& zmianaKursu();
+    EdycjaWpisu& poprawnoscDaty();
+    bool dotyczyOkresuZamknietego() const;
+    bool dotyczyOkresuZawieszonego() const;
+    // Posts the current record into DZIENNIK (asked unless settlement-only).
+    EdycjaWpisu& ksieguj(const rt::Value& identyfikator = {});
+
+    // --- Setters (callers fill the editor after Init, then send WlaczeniePol) -------------
+    EdycjaWpisu& ustawKontrahenta(const std::string& skrot);
+    EdycjaWpisu& ustawDaneKontrahenta(const DaneKontrahenta& dane);
+    EdycjaWpisu& ustawNumerDokumentu(const std::string& numer);
+    EdycjaWpisu& ustawDate(const rt::Date& data);
+    EdycjaWpisu& ustawDateKsiegowania(const rt::Date& data);
+    EdycjaWpisu& ustawDateZdarzeniaGospodarczego(const rt::Date& data);
+    EdycjaWpisu& ustawDateOtrzymania(const rt::Date& data);
+    EdycjaWpisu& ustawDateSprzedazy(const rt::Date& data);
+    EdycjaWpisu& ustawDateObowiazkuPodatkowego(const rt::Date& data);
+    EdycjaWpisu& ustawMiesiacZaliczeniaDoVAT(const rt::Date& data);
+    EdycjaWpisu& ustawOpis(const std::string& opis);
+    EdycjaWpisu& ustawUwagi(const std::string& uwagi);
+    EdycjaWpisu& ustawNotatki(const std::string& notatki);
+    EdycjaWpisu& ustawKonto(int konto);
+    EdycjaWpisu& ustawRejestr(int rejestr);
+    EdycjaWpisu& ustawKolumnePKPiR(int ksiega);
+    EdycjaWpisu& ustawNumerEwidencji(int numer);
+    EdycjaWpisu& ustawTypTransakcji(int typ);
+    EdycjaWpisu& ustawOdliczenieVAT(const rt::Decimal& procent);
+    EdycjaWpisu& ustawProcentKUP(const rt::Decimal& procent);
+    EdycjaWpisu& ustawDoZaplaty(const rt::Decimal& kwota);
+    EdycjaWpisu& ustawWartoscRozrachunku(const rt::Decimal& kwota);
+    EdycjaWpisu& ustawWalute(const std::string& waluta);
+    EdycjaWpisu& ustawKurs(const KursWaluty& kurs);
+    EdycjaWpisu& ustawKursVAT(const KursWaluty& kurs);
+    EdycjaWpisu& ustawKasowy(bool kasowy);
+    EdycjaWpisu& ustawBezKupP(bool nieZaliczaj);
+    EdycjaWpisu& ustawUid(const std::string& uid);
+    EdycjaWpisu& ustawKsefRef(const std::string& numer);
+    EdycjaWpisu& ustawKsefTyp(const std::string& typ);
+    EdycjaWpisu& ustawKsefData(const rt::Date& data);
+    EdycjaWpisu& ustawKsefDataFaktury(const rt::Date& data);
+    EdycjaWpisu& ustawKorekta(bool korekta);
+    EdycjaWpisu& ustawFormePlatnosci(const std::string& forma);
+    EdycjaWpisu& ustawTerminZaplaty(const rt::Date& termin);
+    EdycjaWpisu& ustawZaplacono(const rt::Decimal& kwota);
+    // 0, 1, 2: "Nie podlega rozrachunkom", "Należność", "Zobowiązanie".
+    EdycjaWpisu& ustawRodzajRozliczenia(int rodzaj);
+    EdycjaWpisu& ustawKwote(const rt::Decimal& kwota, bool wgStawki22 = false);
+    // Amounts per VAT rate and per book column (K_n); put in at once when a register is set.
+    EdycjaWpisu& ustawKwoty(const std::map<std::string, StawkiVatDokumentu::Wiersz>& stawki,
+                            const std::map<std::string, rt::Decimal>& kolumny = {});
+    bool wpiszKwoty();
+    EdycjaWpisu& ustawOznaczenieDokumentuVat(const std::string& oznaczenie);
+    EdycjaWpisu& ustawOznaczeniaSpecjalneVat(const std::vector<std::string>& oznaczenia, bool zKonta = true);
+    EdycjaWpisu& ustawPESEL(const std::string& pesel);
+    // The unposting button of a previewed posted document; false when the window is not
+    // created yet.
+    bool dodajMozliwoscOdksiegowania();
+    EdycjaWpisu& moznaZmienicRodzajRejestruUstaw(bool l = true);
+    EdycjaWpisu& moznaZmienicKolumnePKPiRUstaw(bool l = true);
+    EdycjaWpisu& niePodlegaRozliczeniuUstaw();
+    EdycjaWpisu& tylkoRozliczenieUstaw();
+    // Warehouse documents: fills a new entry from a sales or warehouse document.
+    struct DokumentMagazynowy {
+        std::string symbol, numer2, kontrahent;
+        rt::Date data, dataFaktury;
+        std::string numer;
+        std::optional<rt::Decimal> zaplacono;
+        std::string formaPlatnosci;
+        rt::Date terminPlatnosci;
+        std::optional<int> typTransakcji;
+        rt::Date dataDostawy;
+        std::string waluta;
+        rt::Decimal kurs = 1;
+        std::string tabela;
+        rt::Date dataTabeli;
+        std::optional<rt::Decimal> doZaplaty;
+        gui::Zdarzenie naKoniec;
+        bool edytowalne = false;
+    };
+    EdycjaWpisu& dokumentMagazynowy(const DokumentMagazynowy& d);
+    EdycjaWpisu& UaktualnijInformacjeORozliczeniuCalosciDlaDokumentuMagazynowego();
+
+    // --- Access --------------------------------------------------------------------------
+    int rodzajRejestru() const;
+    int rodzajRozliczenia() const;
+    int typTransakcji() const;
+    std::string kontrahent() const;
+    std::string numerDokumentu() const;
+    rt::Date dataDokumentu() const;
+    rt::Date dataZdarzeniaGospodarczego() const;
+    std::string opis() const;
+    rt::Decimal razem() const;
+    std::string nip() const;
+    rt::Decimal doZaplaty() const;
+    std::string waluta() const;
+    int konto() const;
+    int ksiega() const;
+    int rokKsiegowy() const;
+    int miesiacKsiegowy() const;
+    rt::Date dataKsiegowania() const;
+    rt::Date dataOtrzymania() const { return vat_.dataOtrzymania; }
+    rt::Date dataSprzedazy() const { return vat_.dataSprzedazy; }
+    rt::Date dataObowiazkuPodatkowego() const { return vat_.dataObowiazku; }
+    int miesiacZaliczeniaDoVAT(const std::string& strona = {}) const;
+    int rokZaliczeniaDoVAT(const std::string& strona = {}) const;
+    std::string typKsef() const;
+    std::string numerKsef() const;
+    rt::Decimal wartoscRozrachunku() const;
+    int jakBardzoPotrzebujemyKSeF() const;
+    bool zlyDlug() const;
+    const StawkiVatDokumentu& stawkiVat() const { return stawki_; }
+    const KolumnyKsiegi& kolumnyKsiegi() const { return kolumny_; }
+    bool rozliczCalosc() const;
+    std::vector<std::string> pozycjeRozliczeniaWOfercie() const;
+    // The VAT rate as the document should hold it (empty when the transaction keeps its
+    // values in the foreign currency).
+    rt::Decimal kursVAT() const;
+    std::string kursVATTabela() const;
+    rt::Date kursVatDataTabeli() const;
+    int typRozliczenia() const;
+
+    // --- Caller members ------------------------------------------------------------------
+    std::optional<bool> lPodglad;
+    std::optional<bool> lMozliwoscOdksiegowania;
+    std::optional<bool> lEdycjaZaksiegowanegoDokumentu;
+    std::optional<bool> lPozwalajZaksiegowacDokument;
+    bool lWprowadzanieWielu = false;
+    bool lRyczalt = false;
+    bool moznaZmienicRodzajRejestru = true;
+    bool moznaZmienicKolumnePKPiR = true;
+    std::optional<int> numerEwidencji;
+    int ostatniNumerEwidencji = 0;
+    bool lWprowadzDowodWewnetrzny = false;
+    std::string cSymbol;               // warehouse-document kind; "" when none
+    bool tylkoRozliczenie = false;
+    bool niePodlegaRozliczeniu = false;
+    std::optional<rt::Decimal> nKwota;
+    std::optional<rt::Decimal> nDoZaplatyWPU;
+    std::optional<rt::Decimal> nWartoscRozrachunku;
+    std::optional<rt::Decimal> nWartoscZaplaty;
+    std::string cFormaZaplaty;
+    rt::Date dTerminZaplaty;
+    std::optional<int> nTypTransakcji;
+    std::optional<std::string> cOznaczenieDokumentuVat;
+    std::optional<std::vector<std::string>> aOznaczeniaSpecjalneVAT;
+    bool lOznaczeniaSpecjalneVATZKonta = true;
+    std::string cPESEL;
+    std::string cUID;
+    int nUID_SYNC = 0;
+    std::string cKsefRef;
+    rt::Date dKsefData;
+    rt::Date dKsefDataFaktury;
+    std::string cNumerDokumentu;
+    rt::Decimal nMaxOdl;
+    bool lDotyczyOkresuZamknietego = false;
+    bool lDotyczyOkresuZawieszonego = false;
+    bool lWewnetrznyZbiorZInnegoRoku = false;
+    rt::Date dData;
+    rt::Date dDataDokumentu, dDataFaktury;
+    std::string cTitle;
+    std::optional<int> nObecnyTypRozliczenia;
+
+    corekit::GrupaZakladek* oGrupaZakladek = nullptr;
+    gui::Kontrolka* oZaplaty = nullptr;        // payments button, preview only
+    gui::Kontrolka* oOcr = nullptr;
+
+protected:
+    // Typed slots of the form.
+    corekit::PoleTekstowe* tekst(int n) const;
+    corekit::PoleLiczby* liczba(int n) const;
+    corekit::PoleDaty* data(int n) const;
+    corekit::PoleZaznaczenia* znacznik(int n) const;
+    corekit::PoleZwijane* lista(int n) const;
+    cardkit::PoleKursu* kursPola(int n) const;
+    int liczbaCalkowita(int n) const;
+    rt::Decimal kwota(int n) const;
+    std::string tekstPola(int n) const;
+    rt::Date dataPola(int n) const;
+    bool zaznaczone(int n) const;
+    void ustawPole(int n, const rt::Value& v);
+    void pokazPodsumowanie();
+
+private:
+    // What is not a field of its own yet: the VAT settings panel, the VAT rows, the book
+    // columns and the special VAT marks (shown in one summary line).
+    struct UstawieniaVat {
+        rt::Date dataOtrzymania, dataSprzedazy, dataObowiazku;
+        rt::Date miesiacVatDostawy, miesiacVatOtrzymania;
+        std::string nazwaUslugi;
+        rt::Decimal odliczenieVat = 100;
+        bool nieZaliczajDoKup = false;
+        std::optional<bool> uwzgledniajWSprzedazyOgolem;
+        rt::Date zlyDlugData;
+        void ustawDana(const rt::Date& d);
+    };
+    UstawieniaVat vat_;
+    StawkiVatDokumentu stawki_;
+    KolumnyKsiegi kolumny_;
+    std::set<std::string> oznaczenia_;
+    DaneKontrahenta daneKontrahenta_;
+    int najemTyp_ = 0;
+    std::string numerRej_;
+    bool zalacznik_ = false;
+    bool pokazywaneKursVat_ = false;
+    std::map<std::string, StawkiVatDokumentu::Wiersz> aKwoty_;
+    std::map<std::string, rt::Decimal> aPKPiR_;
+    corekit::Napis* podsumowanie_ = nullptr;
+    bool zbudowany_ = false;
+    bool wczytywanie_ = false;     // a record is being put into the form
+    bool dopisany_ = false;
+    bool stawkiWlaczone_ = true;   // the VAT rows may be edited (a warehouse document fixes them)        // the record being saved was appended for a new document
+
+    void noweDokumentu(bool lZachowajDate);
+    bool przeniesDoRokuDokumentu();
+    void dokumentyNastepne();
+};
+
+// The hidden editor of the import and of postings: never shown, saved by zapiszIZamknij.
+class EdycjaWpisuDyskretna : public EdycjaWpisu {
+public:
+    using EdycjaWpisu::EdycjaWpisu;
+    bool Init() override;
+    // Ok(); false (and the window destroyed) when it did not close.
+    bool zapiszIZamknij();
+};
+
+// The hidden editor that leaves its documents in WPISY (not posted).
+class EdycjaWpisuDyskretnaBezKsiegowania : public EdycjaWpisuDyskretna {
+public:
+    using EdycjaWpisuDyskretna::EdycjaWpisuDyskretna;
+    bool Init() override;
+};
+
+// The editor of a posted document of DZIENNIK.
+class EdycjaZaksiegowanegoDokumentu : public EdycjaWpisu {
+public:
+    using EdycjaWpisu::EdycjaWpisu;
+    bool Init() override;
+};
+
+// Text of the payment form's kind of follow-up document: 1 transfer, 2 cash, 0 none.
+int rodzajDokumentuPlatnosci(const std::string& formaPlatnosci);
+
+} // namespace ksiegi

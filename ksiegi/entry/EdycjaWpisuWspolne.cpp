@@ -1,0 +1,100 @@
+// Process variables and by-name services of the entry editor.
+#include "ksiegi/entry/EdycjaWpisuWspolne.h"
+
+#include "runtime/NameRegistry.h"
+#include "runtime/Zmienne.h"
+
+#include <optional>
+#include <vector>
+
+namespace ksiegi::wpis {
+
+namespace {
+
+rt::Value czlonek(std::string_view obiekt, std::string_view nazwa)
+{
+    const rt::Value o = rt::Zmienne::instance().get(obiekt);
+    if (!o.isObject() || !o.asObject())
+        return {};
+    const auto& ob = o.asObject();
+    if (!ob->hasMember(nazwa))
+        return {};
+    return ob->send(nazwa, {});
+}
+
+} // namespace
+
+int rokKsiegowy()
+{
+    const int r = rt::Zmienne::instance().integer("RokKsiegowy");
+    return r > 0 ? r : rt::Date::today().year();
+}
+
+int miesiacKsiegowy()
+{
+    const int m = rt::Zmienne::instance().integer("MiesiacKsiegowy");
+    return (m >= 1 && m <= 12) ? m : rt::Date::today().month();
+}
+
+bool zmiennaLogiczna(std::string_view nazwa)
+{
+    return rt::Zmienne::instance().logical(nazwa);
+}
+
+rt::Value firma(std::string_view nazwa) { return czlonek("oFirma", nazwa); }
+rt::Value ustawieniaFirmy(std::string_view nazwa) { return czlonek("oUstawieniaFirmy", nazwa); }
+rt::Value opcja(std::string_view nazwa) { return czlonek("Opcje", nazwa); }
+
+bool firmaCzyWVAT()
+{
+    // The company object answers for itself when it can; otherwise the program's flag.
+    const rt::Value v = firma("CzyWVAT");
+    if (v.isLogical())
+        return v.asLogical();
+    return zmiennaLogiczna("WVat");
+}
+
+std::string tekst(const rt::Value& v)
+{
+    return v.isText() ? v.asText() : std::string();
+}
+
+bool logiczna(const rt::Value& v)
+{
+    return v.isLogical() && v.asLogical();
+}
+
+bool jestOperacja(std::string_view klasa, std::string_view operacja)
+{
+    auto& r = rt::NameRegistry::instance();
+    if (!r.classExists(klasa))
+        return false;
+    return r.classObject(klasa)->hasMember(operacja);
+}
+
+std::optional<rt::Value> wywolajKlase(std::string_view klasa, std::string_view operacja,
+                                      std::initializer_list<rt::Value> args)
+{
+    if (!jestOperacja(klasa, operacja))
+        return std::nullopt;
+    const std::vector<rt::Value> a(args);
+    return rt::NameRegistry::instance().classObject(klasa)->send(operacja, a);
+}
+
+std::string przytnij(const std::string& s)
+{
+    const auto b = s.find_first_not_of(' ');
+    if (b == std::string::npos)
+        return {};
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+bool obcaWaluta(const std::string& kod)
+{
+    if (const auto o = wywolajKlase("Waluta", "obca", {kod}); o && o->isLogical())
+        return o->asLogical();
+    const std::string k = przytnij(kod);
+    return !k.empty() && k != "PLN";
+}
+
+} // namespace ksiegi::wpis

@@ -1,0 +1,95 @@
+// Entry test fixtures: data root, company variables, settlements stand-in.
+#include "DaneWpisow.h"
+
+#include "runtime/NameRegistry.h"
+#include "runtime/Zmienne.h"
+
+#include <atomic>
+#include <unistd.h>
+
+namespace testy {
+
+namespace {
+
+std::string zlozone(std::string_view s)
+{
+    std::string g;
+    for (char c : s)
+        g += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return g;
+}
+
+} // namespace
+
+rt::Value FirmaTestowa::send(std::string_view m, std::span<const rt::Value>)
+{
+    for (const auto& [k, v] : czlonki)
+        if (zlozone(k) == zlozone(m))
+            return v;
+    return {};
+}
+
+bool FirmaTestowa::hasMember(std::string_view m) const
+{
+    for (const auto& [k, v] : czlonki)
+        if (zlozone(k) == zlozone(m))
+            return true;
+    return false;
+}
+
+KatalogDanych::KatalogDanych(int rok, int miesiac)
+{
+    static std::atomic<int> licznik{0};
+    korzen_ = std::filesystem::temp_directory_path() /
+              ("wpisy-" + std::to_string(::getpid()) + "-" + std::to_string(licznik++));
+    std::filesystem::create_directories(korzen_);
+    tbl::Dictionary::instance().setDataRoot(korzen_);
+    tbl::Dictionary::instance().setYear(rok);
+    auto& z = rt::Zmienne::instance();
+    z.set("RokKsiegowy", rok);
+    z.set("MiesiacKsiegowy", miesiac);
+    z.set("Ryczalt", false);
+    z.set("WVat", true);
+    z.set("RejestryNVat", false);
+    firma = std::make_shared<FirmaTestowa>();
+    firma->czlonki = {{"CzyWVAT", true}, {"ryczalt", false}, {"KsiegujRozrachunki", true},
+                      {"kasowyPIT", std::string()}, {"NIP", std::string("5260250274")}};
+    z.set("oFirma", rt::Value(std::static_pointer_cast<rt::Object>(firma)));
+}
+
+KatalogDanych::~KatalogDanych()
+{
+    tbl::WorkAreas::instance().closeAll();
+    tbl::Dictionary::instance().setDataRoot(".");
+    rt::Zmienne::instance().clear();
+    std::error_code ec;
+    std::filesystem::remove_all(korzen_, ec);
+}
+
+ZaplatyTestowe::ZaplatyTestowe()
+{
+    auto& r = rt::NameRegistry::instance();
+    r.unregister("FunkcjeRozliczenia");
+    r.registerClassObject("FunkcjeRozliczenia", [this] {
+        auto k = std::make_shared<rt::ClassObject>("FunkcjeRozliczenia", [](std::span<const rt::Value>) { return rt::Value(); });
+        k->addClassMethod("UsunZaplateDoDokumentu", [this](std::span<const rt::Value>) {
+            ++usunieto;
+            zaplaty.erase(tbl::WorkAreas::instance().current().getC("NUMER_DOK"));
+            return rt::Value(true);
+        });
+        k->addClassMethod("WprowadzZaplateDoDokumentu", [this](std::span<const rt::Value>) {
+            ++wprowadzono;
+            const tbl::WorkArea& w = tbl::WorkAreas::instance().current();
+            zaplaty[w.getC("NUMER_DOK")] = w.getN("WARTOSC_Z").toString(2);
+            return rt::Value(true);
+        });
+        return std::static_pointer_cast<rt::Object>(k);
+    });
+}
+
+ZaplatyTestowe::~ZaplatyTestowe()
+{
+    rt::NameRegistry::instance().unregister("FunkcjeRozliczenia");
+}
+
+} // namespace testy

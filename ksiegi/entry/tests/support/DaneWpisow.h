@@ -1,0 +1,49 @@
+// Fixtures of the entry tests: a temporary data root with the accounting year, the
+// company variables the editor reads, and a stand-in settlements service that keeps the
+// payments of each document so that a test can see them vanish or survive.
+#pragma once
+
+#include "runtime/Messages.h"
+#include "runtime/Value.h"
+#include "tables/Tables.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace testy {
+
+// A company object with named members (CzyWVAT, ryczalt, KsiegujRozrachunki, kasowyPIT ...).
+class FirmaTestowa : public rt::Object {
+public:
+    std::string className() const override { return "Firma"; }
+    rt::Value send(std::string_view m, std::span<const rt::Value> a) override;
+    bool hasMember(std::string_view m) const override;
+    std::map<std::string, rt::Value> czlonki;
+};
+
+class KatalogDanych {
+public:
+    explicit KatalogDanych(int rok = 2025, int miesiac = 3);
+    ~KatalogDanych();
+    KatalogDanych(const KatalogDanych&) = delete;
+    KatalogDanych& operator=(const KatalogDanych&) = delete;
+    const std::filesystem::path& korzen() const { return korzen_; }
+    std::shared_ptr<FirmaTestowa> firma;
+private:
+    std::filesystem::path korzen_;
+};
+
+// Payments by document number, entered and removed by the "FunkcjeRozliczenia" class the
+// editor reaches by name; registered for the life of the object.
+class ZaplatyTestowe {
+public:
+    ZaplatyTestowe();
+    ~ZaplatyTestowe();
+    std::map<std::string, std::string> zaplaty;   // NUMER_DOK -> WARTOSC_Z as text
+    int usunieto = 0;
+    int wprowadzono = 0;
+};
+
+} // namespace testy

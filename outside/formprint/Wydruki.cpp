@@ -1,0 +1,51 @@
+// Recording of print requests until the print engine exists; the printout is also
+// reachable by name with the values the caller hands over.
+#include "formprint/Wydruki.h"
+
+#include "runtime/Messages.h"
+#include "runtime/NameRegistry.h"
+
+namespace formprint {
+namespace {
+
+std::vector<ZlecenieWydruku>& lista()
+{
+    static std::vector<ZlecenieWydruku> l;
+    return l;
+}
+
+rt::Value wartosc(const gui::Kontrolka* k) { return k ? k->pobierzDana() : rt::Value(); }
+
+const char* const DOKUMENT = "DRUKUJDOKUMENTWEWNETRZNY";
+const char* const OPIS_DOKUMENTU = "Dokument księgowy";
+
+} // namespace
+
+bool Wydruki::zglos(const std::string& nazwa, const std::string& opis, rt::Array dane)
+{
+    lista().push_back({nazwa, opis, std::move(dane)});
+    rt::POWIADOMIENIE(std::string(NIEDOSTEPNE) + " Wydruk \"" + opis + "\" nie został wykonany.");
+    return false;
+}
+
+bool Wydruki::DRUKUJDOKUMENTWEWNETRZNY(bool lRyczalt, const gui::Tablica<gui::Kontrolka*>& pole,
+                                       const gui::Kontrolka* stawkiVat, const gui::Kontrolka* kolumny)
+{
+    rt::Array pola;
+    for (const gui::Kontrolka* k : pole)
+        pola.push_back(wartosc(k));
+    return zglos(DOKUMENT, OPIS_DOKUMENTU, rt::Array{lRyczalt, pola, wartosc(stawkiVat), wartosc(kolumny)});
+}
+
+const std::vector<ZlecenieWydruku>& Wydruki::zlecenia() { return lista(); }
+void Wydruki::wyczysc() { lista().clear(); }
+
+namespace {
+
+RT_REGISTER_FUNCTION(DOKUMENT, [](std::span<const rt::Value> a) -> rt::Value {
+    return Wydruki::zglos(DOKUMENT, OPIS_DOKUMENTU, rt::Array(a.begin(), a.end()));
+});
+
+} // namespace
+
+} // namespace formprint
