@@ -7,10 +7,7 @@ namespace kalvero {
 
 namespace {
 
-tbl::FieldDef C(const char* n, int w) { return {n, tbl::FieldType::Character, w, 0}; }
-tbl::FieldDef N(const char* n, int w, int d = 0) { return {n, tbl::FieldType::Numeric, w, d}; }
-tbl::FieldDef L(const char* n) { return {n, tbl::FieldType::Logical, 1, 0}; }
-tbl::FieldDef D(const char* n) { return {n, tbl::FieldType::Date, 8, 0}; }
+using namespace tbl::pola;
 
 tbl::TableDef zbuduj()
 {

@@ -11,14 +11,11 @@ namespace {
 using tbl::FieldDef;
 using tbl::FieldType;
 
-FieldDef C(std::string n, int w) { return {std::move(n), FieldType::Character, w, 0}; }
-FieldDef N(std::string n, int w, int d = 0) { return {std::move(n), FieldType::Numeric, w, d}; }
+using namespace tbl::pola;
+
 // Money everywhere in the record: two decimals; ten integer digits with a minus sign
 // (a counter-document negates every amount), eleven without.
 FieldDef Z(std::string n) { return N(std::move(n), 14, 2); }
-FieldDef D(std::string n) { return {std::move(n), FieldType::Date, 8, 0}; }
-FieldDef L(std::string n) { return {std::move(n), FieldType::Logical, 1, 0}; }
-FieldDef M(std::string n) { return {std::move(n), FieldType::Memo, 10, 0}; }
 
 void dodaj(std::vector<FieldDef>& p, std::initializer_list<FieldDef> grupa)
 {

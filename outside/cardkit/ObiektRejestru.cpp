@@ -1,5 +1,6 @@
 // Message dispatch of a register object.
 #include "cardkit/ObiektRejestru.h"
+#include "cardkit/WpisRejestru.h"
 
 #include "runtime/NameRegistry.h"
 
@@ -19,6 +20,15 @@ bool ObiektRejestru::hasMember(std::string_view message) const {
 
 std::string argumentTekst(std::span<const rt::Value> a, std::size_t i) {
     return i < a.size() && a[i].isText() ? a[i].asText() : std::string{};
+}
+
+rt::Value pobierzPoNIP(std::span<const rt::Value> a,
+                       const std::function<std::shared_ptr<rt::Object>(const std::string& nip)>& szukaj)
+{
+    const std::string rodzaj = argumentTekst(a, 0);
+    if (rt::foldName(rodzaj) != rt::foldName("NIP"))
+        return std::shared_ptr<rt::Object>(WpisRejestru::blad("Nieobsługiwany rodzaj wyszukiwania: " + rodzaj));
+    return szukaj(argumentTekst(a, 1));
 }
 
 } // namespace cardkit

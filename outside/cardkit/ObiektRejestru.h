@@ -26,4 +26,9 @@ private:
 // The text of argument i, "" when absent or not a text.
 std::string argumentTekst(std::span<const rt::Value> a, std::size_t i);
 
+// `pobierz("NIP", number, ...)` as the forms call it: the look-up gets the number; any
+// other kind of search answers an entry holding only its error.
+rt::Value pobierzPoNIP(std::span<const rt::Value> a,
+                       const std::function<std::shared_ptr<rt::Object>(const std::string& nip)>& szukaj);
+
 } // namespace cardkit

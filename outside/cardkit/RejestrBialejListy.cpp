@@ -101,12 +101,9 @@ std::shared_ptr<WpisRejestru> RejestrBialejListy::przetworz(const std::string& n
 namespace {
 
 rt::Value pobierzPrzezNazwe(std::span<const rt::Value> a) {
-    const std::string rodzaj = argumentTekst(a, 0);
-    if (rt::foldName(rodzaj) != rt::foldName("NIP"))
-        return std::shared_ptr<rt::Object>(WpisRejestru::blad("Nieobsługiwany rodzaj wyszukiwania: " + rodzaj));
     rt::Date dzien;
     if (a.size() > 2 && a[2].isDate()) dzien = a[2].asDate();
-    return std::shared_ptr<rt::Object>(RejestrBialejListy().pobierz(argumentTekst(a, 1), dzien));
+    return pobierzPoNIP(a, [&](const std::string& nip) { return std::shared_ptr<rt::Object>(RejestrBialejListy().pobierz(nip, dzien)); });
 }
 
 std::shared_ptr<rt::Object> klasaRejestru() {

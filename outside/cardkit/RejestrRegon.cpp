@@ -211,10 +211,7 @@ std::shared_ptr<WpisRejestru> RejestrRegon::pobierz(const std::string& nip) cons
 namespace {
 
 rt::Value pobierzPrzezNazwe(std::span<const rt::Value> a) {
-    const std::string rodzaj = argumentTekst(a, 0);
-    if (rt::foldName(rodzaj) != rt::foldName("NIP"))
-        return std::shared_ptr<rt::Object>(WpisRejestru::blad("Nieobsługiwany rodzaj wyszukiwania: " + rodzaj));
-    return std::shared_ptr<rt::Object>(RejestrRegon().pobierz(argumentTekst(a, 1)));
+    return pobierzPoNIP(a, [&](const std::string& nip) { return std::shared_ptr<rt::Object>(RejestrRegon().pobierz(nip)); });
 }
 
 } // namespace

@@ -91,10 +91,7 @@ std::shared_ptr<WpisRejestru> RejestrVIES::przetworz(const std::string& kraj, co
 namespace {
 
 rt::Value pobierzPrzezNazwe(std::span<const rt::Value> a) {
-    const std::string rodzaj = argumentTekst(a, 0);
-    if (rt::foldName(rodzaj) != rt::foldName("NIP"))
-        return std::shared_ptr<rt::Object>(WpisRejestru::blad("Nieobsługiwany rodzaj wyszukiwania: " + rodzaj));
-    return std::shared_ptr<rt::Object>(RejestrVIES().pobierz(argumentTekst(a, 1), argumentTekst(a, 2)));
+    return pobierzPoNIP(a, [&](const std::string& nip) { return std::shared_ptr<rt::Object>(RejestrVIES().pobierz(nip, argumentTekst(a, 2))); });
 }
 
 } // namespace

@@ -38,6 +38,15 @@ struct FieldDef {
     bool operator==(const FieldDef&) const = default;
 };
 
+// Shorthands for declarations: C("NAZWA", 40), N("KWOTA", 14, 2), D("DATA"), L("ZNAK"), M("OPIS").
+namespace pola {
+inline FieldDef C(std::string n, int w) { return {std::move(n), FieldType::Character, w, 0}; }
+inline FieldDef N(std::string n, int w, int d = 0) { return {std::move(n), FieldType::Numeric, w, d}; }
+inline FieldDef D(std::string n) { return {std::move(n), FieldType::Date, 8, 0}; }
+inline FieldDef L(std::string n) { return {std::move(n), FieldType::Logical, 1, 0}; }
+inline FieldDef M(std::string n) { return {std::move(n), FieldType::Memo, 10, 0}; }
+} // namespace pola
+
 // ---------------------------------------------------------------------------------------
 // Data dictionary: each table declared once, next to the subsystem that owns it.
 enum class Folder {

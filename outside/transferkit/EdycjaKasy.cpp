@@ -13,12 +13,6 @@
 namespace transferkit {
 namespace {
 
-std::vector<DokumentKasowy>& lista()
-{
-    static std::vector<DokumentKasowy> l;
-    return l;
-}
-
 std::string bezSpacji(std::string t)
 {
     while (!t.empty() && t.back() == ' ')
@@ -36,7 +30,7 @@ EdycjaKasy* EdycjaKasy::otworz(const std::string& tytul)
     return static_cast<EdycjaKasy*>(gui::OknoBazowe::samodzielne(std::move(okno)));
 }
 
-EdycjaKasy::EdycjaKasy(const std::string& tytul) : gui::OknoBazowe(gui::Size(440, 250), tytul)
+EdycjaKasy::EdycjaKasy(const std::string& tytul) : OknoDokumentu<DokumentKasowy>(gui::Size(440, 250), tytul)
 {
     gui::Kontrolka* o = drawingArea();
     new corekit::Napis(o, {10, 210}, "Symbol");
@@ -81,32 +75,6 @@ DokumentKasowy EdycjaKasy::dokument() const
     d.uwagi = bezSpacji(uwagi_->tekst());
     return d;
 }
-
-bool EdycjaKasy::zatwierdz()
-{
-    const DokumentKasowy d = dokument();
-    if (const std::string blad = d.sprawdz(); !blad.empty()) {
-        rt::NIEPOWODZENIE(blad);
-        return false;
-    }
-    lista().push_back(d);
-    destroy();
-    return true;
-}
-
-void EdycjaKasy::anuluj() { destroy(); }
-
-void EdycjaKasy::destroy()
-{
-    const bool pierwszy = !koniec_;
-    koniec_ = true;
-    gui::OknoBazowe::destroy();
-    if (pierwszy)
-        bNaKoniec();
-}
-
-const std::vector<DokumentKasowy>& EdycjaKasy::wprowadzone() { return lista(); }
-void EdycjaKasy::wyczyscWprowadzone() { lista().clear(); }
 
 namespace {
 

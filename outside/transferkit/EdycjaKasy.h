@@ -10,7 +10,7 @@
 #include "corekit/PoleDaty.h"
 #include "corekit/PoleTekstowe.h"
 #include "corekit/PoleZlotowki.h"
-#include "gui/OknoBazowe.h"
+#include "transferkit/OknoDokumentu.h"
 #include "transferkit/DokumentKasowy.h"
 
 #include <string>
@@ -18,7 +18,7 @@
 
 namespace transferkit {
 
-class EdycjaKasy : public gui::OknoBazowe {
+class EdycjaKasy : public OknoDokumentu<DokumentKasowy> {
 public:
     // Shown at once; the window deletes itself after it ends.
     static EdycjaKasy* otworz(const std::string& tytul);
@@ -34,19 +34,9 @@ public:
     void ustawSymbol(const std::string& symbol);
 
     DokumentKasowy dokument() const;
-    // OK: false (and the reason shown) when the document cannot be entered.
-    bool zatwierdz();
-    void anuluj();
-    void destroy() override;
-
-    gui::Zdarzenie bNaKoniec;   // when the window ends, either way
-
-    // Cash documents entered in this process, oldest first.
-    static const std::vector<DokumentKasowy>& wprowadzone();
-    static void wyczyscWprowadzone();
 
 protected:
-    void zamknij() override { anuluj(); }
+    DokumentKasowy odczytaj() const override { return dokument(); }
 
 private:
     corekit::PoleTekstowe* symbol_;
@@ -55,7 +45,6 @@ private:
     corekit::PoleTekstowe* numer_;
     corekit::PoleTekstowe* kontrahent_;
     corekit::PoleTekstowe* uwagi_;
-    bool koniec_ = false;
 };
 
 } // namespace transferkit

@@ -12,12 +12,6 @@
 namespace transferkit {
 namespace {
 
-std::vector<Przelew>& lista()
-{
-    static std::vector<Przelew> l;
-    return l;
-}
-
 } // namespace
 
 EdycjaPrzelewu* EdycjaPrzelewu::otworz(const std::string& tytul)
@@ -28,7 +22,7 @@ EdycjaPrzelewu* EdycjaPrzelewu::otworz(const std::string& tytul)
     return static_cast<EdycjaPrzelewu*>(gui::OknoBazowe::samodzielne(std::move(okno)));
 }
 
-EdycjaPrzelewu::EdycjaPrzelewu(const std::string& tytul) : gui::OknoBazowe(gui::Size(440, 280), tytul)
+EdycjaPrzelewu::EdycjaPrzelewu(const std::string& tytul) : OknoDokumentu<Przelew>(gui::Size(440, 280), tytul)
 {
     gui::Kontrolka* o = drawingArea();
     new corekit::Napis(o, {10, 240}, "Data");
@@ -120,32 +114,6 @@ Przelew EdycjaPrzelewu::przelew() const
     }
     return p;
 }
-
-bool EdycjaPrzelewu::zatwierdz()
-{
-    const Przelew p = przelew();
-    if (const std::string blad = p.sprawdz(); !blad.empty()) {
-        rt::NIEPOWODZENIE(blad);
-        return false;
-    }
-    lista().push_back(p);
-    destroy();
-    return true;
-}
-
-void EdycjaPrzelewu::anuluj() { destroy(); }
-
-void EdycjaPrzelewu::destroy()
-{
-    const bool pierwszy = !koniec_;
-    koniec_ = true;
-    gui::OknoBazowe::destroy();
-    if (pierwszy)
-        bNaKoniec();
-}
-
-const std::vector<Przelew>& EdycjaPrzelewu::wprowadzone() { return lista(); }
-void EdycjaPrzelewu::wyczyscWprowadzone() { lista().clear(); }
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "corekit/PoleTekstowe.h"
 #include "corekit/PoleZaznaczenia.h"
 #include "corekit/PoleZlotowki.h"
-#include "gui/OknoBazowe.h"
+#include "transferkit/OknoDokumentu.h"
 #include "transferkit/Przelew.h"
 
 #include <optional>
@@ -20,7 +20,7 @@
 
 namespace transferkit {
 
-class EdycjaPrzelewu : public gui::OknoBazowe {
+class EdycjaPrzelewu : public OknoDokumentu<Przelew> {
 public:
     // Shown at once; the window deletes itself after it ends.
     static EdycjaPrzelewu* otworz(const std::string& tytul);
@@ -37,21 +37,13 @@ public:
 
     // The transfer as the window shows it now.
     Przelew przelew() const;
-    // OK: false (and the reason shown) when the transfer cannot be entered.
-    bool zatwierdz();
-    void anuluj();
-    void destroy() override;
-
-    gui::Zdarzenie bNaKoniec;   // when the window ends, either way
-
-    // Transfers entered in this process, oldest first; the bank export takes them from here.
-    static const std::vector<Przelew>& wprowadzone();
-    static void wyczyscWprowadzone();
-
-    static constexpr const char* WLASNA_FIRMA = "(własna firma)";
 
 protected:
-    void zamknij() override { anuluj(); }
+    Przelew odczytaj() const override { return przelew(); }
+
+    // Transfers entered in this process, oldest first; the bank export takes them from here.
+
+    static constexpr const char* WLASNA_FIRMA = "(własna firma)";
 
 private:
     void ustawStrone(corekit::PoleTekstowe* pole, const std::optional<std::string>& nazwa);
@@ -66,7 +58,6 @@ private:
     corekit::PoleZaznaczenia* podzielona_;
     corekit::PoleZlotowki* kwotaVAT_;
     corekit::PoleTekstowe* nip_;
-    bool koniec_ = false;
 };
 
 } // namespace transferkit

@@ -88,4 +88,9 @@ TEST(RejestrVIES, ByNameAsTheFormsCallIt) {
     EXPECT_TRUE(odp.asObject()->send("VatCzynny", {}).asLogical());
     EXPECT_TRUE(odp.asObject()->send("Blad", {}).isEmpty());
     ASSERT_EQ(serwer.zadania().size(), 1u);
+    // Only a search by NIP exists: another kind is an entry holding its error, and nothing is asked.
+    const rt::Value inne[] = {rt::Value("REGON"), rt::Value("5260000123"), rt::Value("PL")};
+    const rt::Value blad = obiekt.asObject()->send("pobierz", inne);
+    EXPECT_EQ(blad.asObject()->send("Blad", {}).asText(), "Nieobsługiwany rodzaj wyszukiwania: REGON");
+    EXPECT_EQ(serwer.zadania().size(), 1u);
 }
