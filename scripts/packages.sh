@@ -9,7 +9,7 @@ PACKAGES=(
   libsqlite3-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev
   python3 python3-dbfread
-  xvfb xauth
+  xvfb xauth fonts-liberation2
 )
 
 missing=()

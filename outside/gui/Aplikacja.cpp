@@ -6,6 +6,8 @@
 #include "runtime/Messages.h"
 
 #include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
 
 #include <atomic>
 
@@ -27,6 +29,10 @@ Aplikacja::Aplikacja(int& argc, char** argv, const std::string& nazwa, const std
     QCoreApplication::setOrganizationName(QStringLiteral("Kalvero"));
     if (!wersja.empty()) QCoreApplication::setApplicationVersion(QString::fromStdString(wersja));
     qt_ = std::make_unique<QApplication>(argc, argv);
+    // Window layouts are given in 96-dpi pixels for a narrow 8-point sans face; a font
+    // metric-compatible with the one they were drawn for keeps labels inside their room.
+    if (QFontDatabase::families().contains(QStringLiteral("Liberation Sans")))
+        QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 8));
     if (twarzQt) {
         twarz_ = std::make_shared<QtMessageFace>();
         rt::setMessageFace(twarz_);
