@@ -3,6 +3,8 @@
 
 #include "corekit/Ustawienia.h"
 #include "kalvero/shell/Sciezki.h"
+#include "kalvero/years/ArchiwumZip.h"
+#include "kalvero/years/BackUp.h"
 #include "runtime/CodePage.h"
 #include "runtime/Diagnostyka.h"
 #include "runtime/Messages.h"
@@ -10,8 +12,18 @@
 #include "runtime/Zmienne.h"
 #include "tables/Tables.h"
 
+#include <QUuid>
+
 #include <algorithm>
-#include <filesystem>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace kalvero {
 
@@ -19,38 +31,251 @@ namespace fs = std::filesystem;
 
 bool Officekit::jestFtp(const std::string& zrodlo) { return rt::lower(zrodlo).starts_with("ftp://"); }
 
-void Officekit::checkOut(const std::string& zrodlo, bool firmaMozeBycIstniejacaLokalna)
+namespace {
+
+bool formaArchiwum(const std::string& zrodlo) { return rt::lower(zrodlo).ends_with(".zip"); }
+
+// The company name of an archive: its file name without ".zip".
+std::string nazwaFirmy(const std::string& zrodlo)
+{
+    const std::string plik = fs::path(zrodlo).filename().string();
+    return plik.size() > 4 ? plik.substr(0, plik.size() - 4) : std::string();
+}
+
+// Lock record of one check-out: the computer, an identifier of the check-out and its time,
+// one "key=value" line each.
+struct Blokada {
+    std::string host;
+    std::string uuid;
+    std::string date;
+
+    static std::optional<Blokada> load(const fs::path& plik)
+    {
+        std::ifstream in(plik);
+        if (!in)
+            return std::nullopt;
+        Blokada b;
+        std::string linia;
+        while (std::getline(in, linia)) {
+            if (!linia.empty() && linia.back() == '\r')
+                linia.pop_back();
+            const auto rowna = linia.find('=');
+            if (rowna == std::string::npos)
+                continue;
+            const std::string k = linia.substr(0, rowna), v = linia.substr(rowna + 1);
+            if (k == "host")
+                b.host = v;
+            else if (k == "uuid")
+                b.uuid = v;
+            else if (k == "date")
+                b.date = v;
+        }
+        return b;
+    }
+    static Blokada nowa()
+    {
+        Blokada b;
+        char nazwa[256] = {};
+        if (::gethostname(nazwa, sizeof nazwa - 1) == 0)
+            b.host = nazwa;
+        b.uuid = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+        const std::time_t t = std::time(nullptr);
+        std::tm tm{};
+        localtime_r(&t, &tm);
+        char data[32];
+        std::strftime(data, sizeof data, "%d.%m.%Y %H:%M:%S", &tm);
+        b.date = data;
+        return b;
+    }
+    bool save(const fs::path& plik) const
+    {
+        std::ofstream out(plik, std::ios::trunc);
+        out << "host=" << host << "\nuuid=" << uuid << "\ndate=" << date << "\n";
+        out.close();
+        return static_cast<bool>(out);
+    }
+};
+
+// The check-out of this run: its lock record and the lock file held open until check-in.
+struct StanCheckOut {
+    std::optional<Blokada> oLockFile;
+    int nLockFileHandle = -1;
+};
+StanCheckOut& stan()
+{
+    static StanCheckOut s;
+    return s;
+}
+
+void zamknijUchwyt()
+{
+    if (stan().nLockFileHandle >= 0) {
+        ::close(stan().nLockFileHandle);
+        stan().nLockFileHandle = -1;
+    }
+}
+
+// Whether another program on this computer has the company's Kontrola.dbf.
+bool kontrolaZajeta(const fs::path& folder)
+{
+    const fs::path kontrola = folder / "Kontrola.dbf";
+    std::error_code ec;
+    if (!fs::exists(kontrola, ec))
+        return false;
+    try {
+        auto wa = tbl::openDbf(kontrola);
+        return !wa->fileLock();
+    } catch (const std::exception&) {
+        return true;
+    }
+}
+
+[[noreturn]] void zatrzymaj(const std::string& komunikat = "Program zatrzymany") { rt::BLADKRYTYCZNY(komunikat); }
+
+// Files of a folder tree, index and lock files and Kontrola.dbf not counted.
+int policzPliki(const fs::path& folder)
+{
+    int n = 0;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (!it->is_regular_file(ec))
+            continue;
+        const std::string nazwa = rt::lower(it->path().filename().string());
+        const std::string r = rt::lower(it->path().extension().string());
+        if (r != ".ntx" && r != ".cdx" && r != ".lck" && nazwa != "kontrola.dbf")
+            ++n;
+    }
+    return n;
+}
+
+// "Odnaleziono dane firmy": "S" data from the server, "L" the local copy, "W" stop.
+std::string wyborDanych(const std::string& firma, const fs::path& zrodlo, const fs::path& kopia)
+{
+    std::error_code ec;
+    std::string tekst = "Na lokalnym komputerze odnaleziono dane firmy \"" + firma +
+                        "\",\r\nktóre nie zostały przesłane na serwer. \r\nMogło tak się stać jeżeli program nie został "
+                        "prawidłowo zamknięty,\r\nlub wystąpił problem w trakcie przesyłania danych na serwer.\r\n\r\n";
+    tekst += "Wgraj dane z serwera nadpisując dane lokalne";
+    try {
+        tekst += "\r\nLiczba plików: " + std::to_string(zip::spis(zrodlo).size());
+    } catch (const std::exception&) {
+    }
+    tekst += "\r\n\r\nPracuj na danych lokalnych i zignoruj dane z serwera\r\nLiczba plików: " +
+             std::to_string(policzPliki(kopia));
+    if (!fs::is_directory(kopia / "Tabele", ec))
+        tekst += "\r\nDane lokalne najprawdopodobniej są niekompletne";
+    tekst += "\r\n\r\nJeśli nie jesteś pewien skontaktuj się z administratorem lub pomocą techniczną";
+    static const char* const wyniki[] = {"S", "L", "W"};
+    const int wybor = rt::PytanieCustomowe(tekst, "Odnaleziono dane firmy", {"Dane z serwera", "Dane lokalne", "Przerwij"});
+    return wybor >= 0 && wybor < 3 ? wyniki[wybor] : std::string();
+}
+
+} // namespace
+
+std::string Officekit::plikBlokady(const std::string& zrodlo)
+{
+    return zrodlo.size() >= 4 ? zrodlo.substr(0, zrodlo.size() - 4) + ".lck" : zrodlo + ".lck";
+}
+
+fs::path Officekit::kopiaLokalna(const std::string& zrodlo)
+{
+    return rt::katalog("KatalogProgramu") / "OfficekitLokalne" / nazwaFirmy(zrodlo);
+}
+
+void Officekit::checkOut(const std::string& zrodloPodane, bool firmaMozeBycIstniejacaLokalna)
 {
     auto& z = rt::Zmienne::instance();
-    rt::Diagnostyka::trace("Officekit:checkOut " + zrodlo + (firmaMozeBycIstniejacaLokalna ? " (lokalna)" : ""));
+    rt::Diagnostyka::trace("Officekit:checkOut " + zrodloPodane + (firmaMozeBycIstniejacaLokalna ? " (lokalna)" : ""));
+    std::string zrodlo = zrodloPodane;
+    std::erase(zrodlo, '"');
     if (zrodlo.empty()) {
         rt::NIEPOWODZENIE("Nie podano firmy biura rachunkowego.");
-        rt::BLADKRYTYCZNY("Program zatrzymany");
+        zatrzymaj();
     }
-    if (jestFtp(zrodlo) || rt::lower(zrodlo).ends_with(".zip")) {
-        rt::NIEPOWODZENIE("Pobieranie danych firmy z archiwum ZIP lub z serwera FTP nie jest dostępne w tej wersji "
-                          "programu.");
-        rt::BLADKRYTYCZNY("Program zatrzymany");
+    if (jestFtp(zrodlo)) {
+        rt::NIEPOWODZENIE("Pobieranie danych firmy z serwera FTP nie jest dostępne w tej wersji programu.");
+        zatrzymaj();
     }
+    // "user@path": the user part is a log-in name, the rest the source.
+    if (const auto malpa = zrodlo.find('@'); malpa != std::string::npos) {
+        rt::Diagnostyka::trace("Użytkownik " + zrodlo.substr(0, malpa));
+        zrodlo = zrodlo.substr(malpa + 1);
+    }
+    odswiezSciezki();
     const bool sciezka = zrodlo.find('/') != std::string::npos || zrodlo.find('\\') != std::string::npos;
-    const fs::path korzen = sciezka ? fs::path(zrodlo) : rt::katalog("KatalogProgramu") / "Officekit" / zrodlo;
     std::error_code ec;
-    if (!fs::is_directory(korzen, ec)) {
-        rt::NIEPOWODZENIE("Nie odnaleziono danych firmy w katalogu " + korzen.generic_string());
-        rt::BLADKRYTYCZNY("Program zatrzymany");
-    }
-    // Another Kalvero holding the company's lock file has it open.
-    const fs::path kontrola = korzen / "Kontrola.dbf";
-    if (fs::exists(kontrola, ec)) {
-        bool wolna = true;
-        try {
-            auto wa = tbl::openDbf(kontrola);
-            wolna = wa->fileLock();
-        } catch (const std::exception&) {
-            wolna = false;
+    fs::path korzen;
+    if (formaArchiwum(zrodlo)) {
+        const std::string firma = nazwaFirmy(zrodlo);
+        const fs::path kopia = kopiaLokalna(zrodlo);
+        if (firma.empty()) {
+            rt::NIEPOWODZENIE("Nieprawidłowa nazwa archiwum firmy: " + zrodlo);
+            zatrzymaj();
         }
-        if (!wolna)
-            rt::BLADKRYTYCZNY("Program jest już otwarty dla wybranej firmy");
+        if (kontrolaZajeta(kopia))
+            zatrzymaj("Program jest już otwarty dla wybranej firmy");
+        if (!sciezka)
+            zrodlo = (rt::katalog("KatalogOfficekit") / zrodlo).string();
+        const fs::path blokada = plikBlokady(zrodlo);
+        const bool kopiaJest = fs::is_directory(kopia, ec);
+        // Without the archive and without a local copy there is nothing to work on.
+        if (!fs::is_regular_file(zrodlo, ec) && !kopiaJest) {
+            rt::NIEPOWODZENIE("Nie odnaleziono archiwum danych firmy " + fs::path(zrodlo).generic_string());
+            zatrzymaj();
+        }
+        if (const auto obca = Blokada::load(blokada)) {
+            const bool tak = rt::PYTANIE("Dane firmy \"" + firma + "\" zostały już otwarte na komputerze \"" + obca->host +
+                                         "\".\r\nDane wprowadzone na innym komputerze, a nie zatwierdzone mogą zostać "
+                                         "utracone.\r\nCzy mimo to chcesz otworzyć firmę?");
+            if (!tak)
+                zatrzymaj();
+            fs::remove(blokada, ec);
+        }
+        stan().oLockFile = Blokada::nowa();
+        stan().oLockFile->save(blokada);
+        zamknijUchwyt();
+        stan().nLockFileHandle = ::open(blokada.c_str(), O_RDWR | O_CLOEXEC);
+        if (stan().nLockFileHandle >= 0 && ::flock(stan().nLockFileHandle, LOCK_EX | LOCK_NB) != 0)
+            rt::Diagnostyka::trace("Officekit:checkOut: blokada " + blokada.generic_string() + " jest zajęta");
+        z.set("gFirmaZrodlo", zrodlo);
+        std::string wybor = "S";
+        if (kopiaJest)
+            wybor = firmaMozeBycIstniejacaLokalna ? "L" : wyborDanych(firma, zrodlo, kopia);
+        if (wybor != "S" && wybor != "L") {
+            // The stop happens before anything was taken: the lock written here goes again.
+            zamknijUchwyt();
+            fs::remove(blokada, ec);
+            stan().oLockFile.reset();
+            z.set("gFirmaZrodlo", "");
+            zatrzymaj();
+        }
+        if (wybor == "S") {
+            // Unpacked beside the local copy and swapped in: a damaged archive leaves the copy as it was.
+            try {
+                zip::zastapZawartosc(zrodlo, kopia);
+            } catch (const std::exception& e) {
+                zamknijUchwyt();
+                fs::remove(blokada, ec);
+                stan().oLockFile.reset();
+                z.set("gFirmaZrodlo", "");
+                rt::NIEPOWODZENIE("Nie można rozpakować danych firmy z archiwum " + fs::path(zrodlo).generic_string() +
+                                  ":\r\n" + e.what());
+                zatrzymaj();
+            }
+        }
+        korzen = kopia;
+    } else {
+        korzen = sciezka ? fs::path(zrodlo) : rt::katalog("KatalogOfficekit") / zrodlo;
+        if (!fs::is_directory(korzen, ec)) {
+            rt::NIEPOWODZENIE("Nie odnaleziono danych firmy w katalogu " + korzen.generic_string());
+            zatrzymaj();
+        }
+        // Another Kalvero holding the company's Kontrola.dbf has it open.
+        if (kontrolaZajeta(korzen))
+            zatrzymaj("Program jest już otwarty dla wybranej firmy");
+        if (sciezka)
+            zrodlo = korzen.string();
     }
     fs::path nazwa = korzen.lexically_normal();
     if (!nazwa.has_filename())
@@ -99,10 +324,50 @@ void Officekit::zachowajInformacje()
 void Officekit::checkIn()
 {
     auto& z = rt::Zmienne::instance();
-    if (z.logical("lPominCheckInFirmy"))
+    const std::string zrodlo = z.text("gFirmaZrodlo");
+    if (zrodlo.empty() || z.logical("lPominCheckInFirmy"))
         return;
+    rt::Diagnostyka::trace("Officekit:checkIn " + zrodlo);
     // A folder source is worked on in place: nothing needs to go back.
-    rt::Diagnostyka::trace("Officekit:checkIn " + z.text("gFirmaZrodlo"));
+    if (!formaArchiwum(zrodlo))
+        return;
+    zamknijUchwyt();
+    const fs::path blokada = plikBlokady(zrodlo);
+    const std::optional<Blokada> zastana = Blokada::load(blokada);
+    static const std::string naglowek =
+        "Wersja danych została zmieniona w między czasie, lub ktoś może edytować dane. Twoje dane mogą zostać utracone, "
+        "lub możesz nadpisać dane. ";
+    static const std::string pytanie =
+        "\r\n\r\nCzy chcesz nadpisać dane na serwerze swoimi danymi?\r\n\r\nTak - dane na serwerze zostaną nadpisane, "
+        "ale inna osoba pracująca równolegle na tych danych może je nadpisać.\r\nNie - dane na serwerze nie zostaną "
+        "nadpisane, dane zmienione lokalnie zostaną utracone.";
+    bool wyslij = true;
+    if (!zastana)
+        wyslij = rt::PYTANIE(naglowek + "\r\nNie można ustalić, która wersja została otwarta ostatnio na serwerze." + pytanie);
+    else if (!stan().oLockFile || zastana->uuid != stan().oLockFile->uuid)
+        wyslij = rt::PYTANIE(naglowek + "\r\nDane na serwerze są teraz otwarte na komputerze " + zastana->host +
+                             ".\r\nDane zostały pobrane " + zastana->date + pytanie);
+    const fs::path korzen = rt::katalog("KatalogKorzenia");
+    std::error_code ec;
+    if (wyslij) {
+        // Packed beside the archive and renamed over it: a failed packing leaves the archive whole.
+        const fs::path archiwum = zrodlo;
+        const fs::path robocze = archiwum.string() + ".zapis";
+        try {
+            if (BackUp::spakuj(korzen, robocze) <= 0)
+                throw rt::Error("brak plików do zapisania");
+            fs::rename(robocze, archiwum);
+        } catch (const std::exception& e) {
+            fs::remove(robocze, ec);
+            rt::NIEPOWODZENIE("Nie można zapisać danych firmy do archiwum " + archiwum.generic_string() + ": " +
+                              e.what() + "\r\nDane pozostaną na komputerze.");
+            return;
+        }
+    }
+    fs::remove_all(korzen, ec);
+    if (zastana)
+        fs::remove(blokada, ec);
+    stan().oLockFile.reset();
 }
 
 rt::Value Officekit::send(std::string_view message, std::span<const rt::Value> args)

@@ -1,10 +1,12 @@
-// The accounting-office data mode: a company's data taken from its source (a folder, or a
-// name under the program's Officekit folder), the data root derived from that source, the
-// office settings, and the data given back at exit.
+// The accounting-office data mode: a company's data taken from its source (a folder, a
+// name under the office folder, or a .zip archive unpacked into a local copy with a lock
+// file beside it), the data root derived from that source, the office settings, and the
+// data given back at exit (an archive is packed back over its source).
 #pragma once
 
 #include "runtime/Value.h"
 
+#include <filesystem>
 #include <string>
 
 namespace kalvero {
@@ -26,6 +28,10 @@ public:
 
     // An FTP location (not a folder of this computer).
     static bool jestFtp(const std::string& zrodlo);
+    // The lock file of an archive source: Firma.zip -> Firma.lck in the same folder.
+    static std::string plikBlokady(const std::string& zrodlo);
+    // The local copy of an archive's company: KatalogProgramu/OfficekitLokalne/<name>.
+    static std::filesystem::path kopiaLokalna(const std::string& zrodlo);
 
     rt::Value send(std::string_view message, std::span<const rt::Value> args) override;
     bool hasMember(std::string_view message) const override;

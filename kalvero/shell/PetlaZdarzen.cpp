@@ -2,14 +2,20 @@
 #include "kalvero/shell/PetlaZdarzen.h"
 
 #include "appkit/Aplikacja.h"
+#include "corekit/DragAndDrop.h"
+#include "corekit/KontrolaUzytkownikow.h"
 #include "corekit/Plan.h"
 #include "corekit/ProstaPrzegladarka.h"
+#include "corekit/PrzyciskZIkona.h"
+#include "corekit/RamkaPrzyciskow.h"
+#include "corekit/Siec.h"
 #include "corekit/SkrotyKlawiszowe.h"
 #include "gui/Klawisze.h"
 #include "gui/OknoBazowe.h"
 #include "kalvero/shell/PoNazwie.h"
 #include "kalvero/shell/UchwytOkna.h"
 #include "runtime/Diagnostyka.h"
+#include "runtime/Messages.h"
 #include "runtime/UserEvents.h"
 #include "runtime/Zmienne.h"
 
@@ -52,9 +58,75 @@ void oknaStartowe()
     rt::Diagnostyka::trace("-OknaStartowe");
 }
 
+std::string przytnij(const std::string& s)
+{
+    const auto p = s.find_first_not_of(" \t");
+    if (p == std::string::npos)
+        return {};
+    return s.substr(p, s.find_last_not_of(" \t") - p + 1);
+}
+
+// The list window whose drawing area holds the control directly (a list window's list or
+// its button frame), or null.
+corekit::Plan* planObszaru(gui::Kontrolka* obszar)
+{
+    if (!obszar)
+        return nullptr;
+    gui::OknoBazowe* o = obszar->okno();
+    if (!o || o->drawingArea() != obszar)
+        return nullptr;
+    return dynamic_cast<corekit::Plan*>(o);
+}
+
+bool odmowa(const std::string& opis)
+{
+    if (corekit::KontrolaUzytkownikow::dostep(opis))
+        return false;
+    rt::NIEPOWODZENIE("Nie posiadasz wystarczających uprawnień aby skorzystać z opcji:\r" + opis);
+    return true;
+}
+
 } // namespace
 
 bool PetlaZdarzen::trwa() { return gTrwa; }
+
+std::string PetlaZdarzen::opisFunkcji(const std::string& nazwaOkna, const std::string& napis)
+{
+    return "Wywołanie w oknie \"" + nazwaOkna + "\" funkcji \"" + napis + "\"";
+}
+
+bool PetlaZdarzen::aktywacjaPrzycisku(corekit::PrzyciskZIkona& przycisk)
+{
+    if (!corekit::Siec::wersjaSieciowa)
+        return true;
+    // Button, its frame, the window's drawing area: only the buttons of a list window's frame.
+    gui::Kontrolka* ramka = przycisk.parent();
+    corekit::Plan* plan = planObszaru(ramka ? ramka->parent() : nullptr);
+    if (!plan)
+        return true;
+    const std::string napis = przycisk.caption();
+    if (napis == "Wyjście" || przytnij(napis).empty())
+        return true;
+    return !odmowa(opisFunkcji(plan->title(), przytnij(napis)));
+}
+
+bool PetlaZdarzen::wyborWLiscie(corekit::PrzegladarkaBazowa& lista)
+{
+    if (!corekit::Siec::wersjaSieciowa)
+        return true;
+    corekit::Plan* plan = planObszaru(lista.parent());
+    if (!plan || !plan->Ramka)
+        return true;
+    // The selection runs a button's action: it needs that button's right.
+    for (corekit::PrzyciskZIkona* b : plan->Ramka->Przyciski) {
+        if (!b || !(b->activate.tenSam(lista.ItemSelected) || plan->Ramka->akcja(b).tenSam(lista.ItemSelected)))
+            continue;
+        const std::string napis = przytnij(b->caption());
+        if (!napis.empty() && odmowa(opisFunkcji(plan->title(), napis)))
+            return false;
+    }
+    return true;
+}
 
 QObject* PetlaZdarzen::celOknaGlownego()
 {
@@ -107,7 +179,17 @@ void PetlaZdarzen::obsluz(int kod, const rt::Value& mp1, const rt::Value& /*mp2*
 
 bool PetlaZdarzen::eventFilter(QObject* obj, QEvent* e)
 {
-    if (e->type() != QEvent::KeyPress || !obj->isWidgetType())
+    switch (e->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return corekit::DragAndDrop::Handle(e, obj);
+    case QEvent::KeyPress:
+        break;
+    default:
+        return false;
+    }
+    if (!obj->isWidgetType())
         return false;
     // Each key once: Qt offers it to the widget and to its window in turn.
     auto* w = static_cast<QWidget*>(obj);
@@ -122,6 +204,8 @@ bool PetlaZdarzen::eventFilter(QObject* obj, QEvent* e)
 void PetlaZdarzen::zainstaluj()
 {
     rt::setUserEventHandler(&PetlaZdarzen::obsluz);
+    corekit::PrzyciskZIkona::przedAktywacja = &PetlaZdarzen::aktywacjaPrzycisku;
+    corekit::PrzegladarkaBazowa::przedWyborem = &PetlaZdarzen::wyborWLiscie;
     if (!gFiltr && QCoreApplication::instance()) {
         gFiltr = new PetlaZdarzen;
         QCoreApplication::instance()->installEventFilter(gFiltr);
@@ -131,6 +215,8 @@ void PetlaZdarzen::zainstaluj()
 void PetlaZdarzen::odinstaluj()
 {
     rt::setUserEventHandler(nullptr);
+    corekit::PrzyciskZIkona::przedAktywacja = nullptr;
+    corekit::PrzegladarkaBazowa::przedWyborem = nullptr;
     if (gFiltr) {
         if (QCoreApplication::instance())
             QCoreApplication::instance()->removeEventFilter(gFiltr);

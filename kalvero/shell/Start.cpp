@@ -67,7 +67,7 @@ bool parametr(const char* p)
 
 rt::Zmienne& zm() { return rt::Zmienne::instance(); }
 
-int biezacyRok() { return rt::Date::today().year(); }
+int biezacyRok() { return Start::dzisiaj().year(); }
 
 std::string katalogRoku(int rok) { return zm().text("KatalogKorzenia") + std::to_string(rok) + "/"; }
 
@@ -422,14 +422,7 @@ void Start::interaktywnie()
         }
         if (wybor == 1) {
             const rt::Value nowy = PoNazwie::utworz("NowyRok");
-            PoNazwie::wyslij(nowy, "_rok", {rokBiezacy});
-            if (rt::Date::today().month() == 1 && PoNazwie::wyslij(nowy, "rok") == rt::Value(rokBiezacy)) {
-                const int przycisk = rt::PytanieCustomowe(
-                    std::string("Wybierz rok od którego chcesz rozpocząć wprowadzanie danych.") + CRLF + CRLF +
-                        "Nowy rok można założyć w Administracja/Załóż nowy rok.",
-                    "Tworzenie nowej firmy", {std::to_string(rokBiezacy - 1), std::to_string(rokBiezacy)});
-                PoNazwie::wyslij(nowy, "_rok", {rokBiezacy - 2 + (przycisk + 1)});
-            }
+            rokNowejFirmy(nowy);
             const rt::Value wynik = PoNazwie::wyslij(nowy, "utworz");
             if (wynik.isLogical() && wynik.asLogical())
                 PoNazwie::petla(PoNazwie::wyslij(nowy, "oOkno"));
@@ -510,6 +503,20 @@ void Start::interaktywnie()
 
     PetlaZdarzen::uruchom();
     appkit::AppQuit(0);
+}
+
+void Start::rokNowejFirmy(const rt::Value& nowy)
+{
+    const int rokBiezacy = biezacyRok();
+    PoNazwie::wyslij(nowy, "_rok", {rokBiezacy});
+    if (dzisiaj().month() != 1 || PoNazwie::wyslij(nowy, "rok") != rt::Value(rokBiezacy))
+        return;
+    const int przycisk = rt::PytanieCustomowe(std::string("Wybierz rok od którego chcesz rozpocząć wprowadzanie danych.") +
+                                                  CRLF + CRLF + "Nowy rok można założyć w Administracja/Załóż nowy rok.",
+                                              "Tworzenie nowej firmy",
+                                              {std::to_string(rokBiezacy - 1), std::to_string(rokBiezacy)});
+    // The answer counts buttons from 0: the first gives last year, the second this one.
+    PoNazwie::wyslij(nowy, "_rok", {rokBiezacy - 1 + przycisk});
 }
 
 int Start::uruchom(const std::string& plik, const std::vector<std::string>& argumenty)

@@ -2,6 +2,8 @@
 // and special runs, the initialisation with the single-instance lock, and the exit.
 #pragma once
 
+#include "runtime/Date.h"
+#include "runtime/Value.h"
 #include "tables/Tables.h"
 
 #include <memory>
@@ -39,10 +41,20 @@ public:
     // Makes the options' engine the default when it is installed.
     static void wybierzSilnik();
 
+    // Today as the start-up sees it: the calendar's day unless a day was set (tests of the
+    // year choice); an empty date goes back to the calendar.
+    static void ustawDzisiaj(const rt::Date& dzien) { dzisiaj_ = dzien; }
+    static rt::Date dzisiaj() { return dzisiaj_.empty() ? rt::Date::today() : dzisiaj_; }
+
+    // The year a new company starts with, set on the new-year wizard: the current year; in
+    // January the user chooses between last year and this one.
+    static void rokNowejFirmy(const rt::Value& nowyRok);
+
 private:
     static void przywrocRok();
     static void interaktywnie();
     inline static std::unique_ptr<tbl::WorkArea> blokada_;
+    inline static rt::Date dzisiaj_;
 };
 
 } // namespace kalvero

@@ -1,17 +1,148 @@
-// Restore of a backup (not available in this build).
+// Restore of a backup.
 #include "kalvero/years/BackDown.h"
 
+#include "kalvero/years/ArchiwumZip.h"
+#include "kalvero/years/DaneRoczne.h"
+#include "kalvero/years/Indeksowanie.h"
+#include "kalvero/years/NowyRok.h"
+#include "optionkit/Opcje.h"
 #include "runtime/CodePage.h"
+#include "runtime/Date.h"
+#include "runtime/Diagnostyka.h"
 #include "runtime/Messages.h"
 #include "runtime/NameRegistry.h"
+#include "runtime/Zmienne.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QString>
+
+#include <algorithm>
+#include <memory>
 
 namespace kalvero {
 
-void BackDown::petlaZdarzen()
+namespace fs = std::filesystem;
+
+namespace {
+
+bool oknaOtwarte()
 {
-    rt::NIEPOWODZENIE("Przywracanie kopii bezpieczeństwa nie jest dostępne w tej wersji programu.");
+    const rt::Value okno = rt::Zmienne::instance().get("GOkno");
+    if (!okno.isObject() || !okno.asObject()->hasMember("IloscOkien"))
+        return false;
+    const rt::Value ile = okno.asObject()->send("IloscOkien", {});
+    return ile.isNumber() && ile.asNumber().toInt64() != 0;
+}
+
+// The file dialog, opened in the folder where backups are written. Without a user interface
+// there is nobody to choose: empty, as a cancel.
+fs::path wybierzPlik()
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()) ||
+        QApplication::platformName() == QStringLiteral("offscreen"))
+        return {};
+    const fs::path kopie = rt::katalog("KatalogProgramu") / "Kopie";
+    const QString wybrany = QFileDialog::getOpenFileName(
+        nullptr, QStringLiteral("Przywracanie kopii bezpieczeństwa"), QString::fromStdString(kopie.string()),
+        QStringLiteral("Kopie bezpieczeństwa (*.zip)"));
+    return wybrany.isEmpty() ? fs::path() : fs::path(wybrany.toStdString());
+}
+
+} // namespace
+
+void BackDown::anuluj()
+{
     if (bAnuluj.isBlock())
         bAnuluj.eval();
+}
+
+void BackDown::petlaZdarzen()
+{
+    if (oknaOtwarte()) {
+        rt::NIEPOWODZENIE("Należy zamknąć wszystkie okna, aby wykonać przywracanie kopii bezpieczeństwa.");
+        anuluj();
+        return;
+    }
+    // A file given beforehand gets one attempt; a file chosen in the dialog may be chosen again.
+    const bool podany = !cPlik.empty();
+    for (;;) {
+        const fs::path plik = podany ? cPlik : wybierzPlik();
+        if (plik.empty() || przywroc(plik))
+            break;
+        if (podany)
+            break;
+    }
+    if (!przywrocono_)
+        anuluj();
+}
+
+bool BackDown::przywroc(const fs::path& archiwum)
+{
+    const fs::path korzen = rt::katalog("KatalogKorzenia");
+    if (korzen.empty()) {
+        rt::NIEPOWODZENIE("Nie ustalono katalogu danych programu.");
+        return false;
+    }
+    rt::Diagnostyka::trace("BackDown: " + archiwum.generic_string());
+    // The archive is unpacked and checked beside the data root before anything is offered
+    // or changed: a damaged or foreign archive is refused with the data as they were.
+    std::unique_ptr<zip::Rozpakowane> rozpakowane;
+    try {
+        rozpakowane = std::make_unique<zip::Rozpakowane>(archiwum, korzen);
+    } catch (const std::exception& e) {
+        rt::NIEPOWODZENIE("Nie można przywrócić kopii bezpieczeństwa z pliku " + archiwum.generic_string() + ":\r\n" +
+                          e.what() + "\r\nDane nie zostały zmienione.");
+        return false;
+    }
+    if (lPytajCzyPrzedPrzywroceniemUtworzycKopie &&
+        rt::PYTANIE("Przed przywróceniem kopii bezpieczeństwa zalecane jest utworzenie automatycznej kopii "
+                    "bezpieczeństwa.\r\n\r\nCzy chcesz teraz wykonać kopię bezpieczeństwa?")) {
+        const rt::Value wymus[] = {rt::Value(true)};
+        rt::createByClassName("Deindeksowanie", wymus);
+    }
+    try {
+        // The running program holds Kontrola.dbf of the data root: it stays, the archive's copy is not taken.
+        rozpakowane->zamien({"Kontrola.dbf"});
+        rt::Diagnostyka::trace("BackDown: przywrócono plików " + std::to_string(rozpakowane->plikow()));
+    } catch (const std::exception& e) {
+        rt::NIEPOWODZENIE("Nie udało się przywrócić kopii bezpieczeństwa z pliku " + archiwum.generic_string() +
+                          ":\r\n" + e.what() + "\r\nDane nie zostały zmienione.");
+        return false;
+    }
+    rozpakowane.reset();
+    przywrocono_ = true;
+    poZakonczeniu();
+    rt::POWIADOMIENIE("Kopia bezpieczeństwa została przywrócona z pliku " + archiwum.generic_string());
+    return true;
+}
+
+void BackDown::poZakonczeniu()
+{
+    auto& z = rt::Zmienne::instance();
+    if (auto opcje = z.object<optionkit::Opcje>("Opcje"))
+        opcje->wczytaj();
+    // The current year stays when its folder came back; otherwise the newest year, or a first year.
+    std::error_code ec;
+    const fs::path danych = rt::katalog("KatalogDanych");
+    const std::vector<int> lata = DaneRoczne::dostepneLata();
+    const bool rokJest =
+        !danych.empty() && fs::is_directory(danych, ec) &&
+        std::find(lata.begin(), lata.end(), z.integer("RokKsiegowy")) != lata.end() &&
+        fs::equivalent(danych, DaneRoczne::katalogRoku(z.integer("RokKsiegowy")), ec);
+    if (!rokJest) {
+        if (!lata.empty()) {
+            z.set("RokKsiegowy", lata.back());
+            z.set("KatalogDanych", rt::tekstKatalogu(DaneRoczne::katalogRoku(lata.back())));
+        } else {
+            NowyRok nowy;
+            nowy.rok = rt::Date::today().year();
+            nowy.utworz();
+        }
+    }
+    Indeksowanie(std::vector<int>{}, false, false);
+    if (rt::functionExists("WybierzTaFirme"))
+        rt::callByName("WybierzTaFirme");
 }
 
 rt::Value BackDown::send(std::string_view message, std::span<const rt::Value> args)
@@ -27,6 +158,11 @@ rt::Value BackDown::send(std::string_view message, std::span<const rt::Value> ar
             bAnuluj = args[0];
         return bAnuluj;
     }
+    if (m == "CPLIK" || m == "_CPLIK") {
+        if (!args.empty() && args[0].isText())
+            cPlik = args[0].asText();
+        return cPlik.string();
+    }
     if (m == "PETLAZDARZEN") {
         petlaZdarzen();
         return {};
@@ -38,7 +174,7 @@ bool BackDown::hasMember(std::string_view message) const
 {
     const std::string m = rt::upper(message);
     return m == "LPYTAJCZYPRZEDPRZYWROCENIEMUTWORZYCKOPIE" || m == "_LPYTAJCZYPRZEDPRZYWROCENIEMUTWORZYCKOPIE" ||
-           m == "BANULUJ" || m == "_BANULUJ" || m == "PETLAZDARZEN";
+           m == "BANULUJ" || m == "_BANULUJ" || m == "CPLIK" || m == "_CPLIK" || m == "PETLAZDARZEN";
 }
 
 namespace {

@@ -86,6 +86,9 @@ int BackUp::spakuj(const fs::path& zrodlo, const fs::path& zip)
         if (dane.size() >= 0xFFFFFFFFu)
             throw rt::Error("Plik jest zbyt duży dla kopii: " + it->path().generic_string());
         const std::string nazwa = it->path().lexically_relative(zrodlo).generic_string();
+        // Beyond these limits the plain ZIP fields would wrap and the archive would be unreadable.
+        if (pozycji >= 0xFFFF || std::uint64_t{przesuniecie} + 30 + nazwa.size() + dane.size() >= 0xFFFFFFFFu)
+            throw rt::Error("Dane są zbyt duże dla jednego archiwum kopii (ponad 65534 pliki lub 4 GB)");
         const std::uint32_t crc = crc32(dane);
         const auto rozmiar = static_cast<std::uint32_t>(dane.size());
         std::string naglowek;

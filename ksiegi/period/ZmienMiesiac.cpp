@@ -1,9 +1,12 @@
 // Period dialog: year from the year folders of the data root, month from the twelve
-// month names; the year change itself belongs to the program (ZmianaRokuKsiegowego).
+// month names; the year change itself belongs to the program (ZmianaRokuKsiegowego). The
+// closed period is the company settings' (ZamknijOkres), shown here and changed from here.
 #include "ksiegi/period/ZmienMiesiac.h"
 
 #include "corekit/RamkaPrzyciskow.h"
-#include "corekit/Napis.h"
+#include "corekit/LayoutManager.h"
+#include "ksiegi/period/Miesiace.h"
+#include "ksiegi/period/ZamknijOkres.h"
 #include "runtime/Macro.h"
 #include "runtime/Messages.h"
 #include "runtime/NameRegistry.h"
@@ -15,9 +18,6 @@
 namespace ksiegi {
 
 namespace {
-
-const char* const Miesiace[] = {"Styczeń", "Luty", "Marzec", "Kwiecień", "Maj", "Czerwiec", "Lipiec",
-                                "Sierpień", "Wrzesień", "Październik", "Listopad", "Grudzień"};
 
 rt::Value glowneOkno()
 {
@@ -44,7 +44,7 @@ std::vector<int> ZmienMiesiac::dostepneLata()
     return lata;
 }
 
-ZmienMiesiac::ZmienMiesiac() : OknoModalne(gui::Size(360, 190), "Zmiana okresu księgowego")
+ZmienMiesiac::ZmienMiesiac() : OknoModalne(gui::Size(480, 190), "Zmiana okresu księgowego")
 {
     create();
     auto& z = rt::Zmienne::instance();
@@ -58,7 +58,7 @@ ZmienMiesiac::ZmienMiesiac() : OknoModalne(gui::Size(360, 190), "Zmiana okresu k
     new corekit::Napis(drawingArea(), gui::Pos(15, 120), "Miesiąc księgowy");
     oMiesiac = new corekit::PoleZwijane(drawingArea(), gui::Pos(150, 120 - 180), gui::Size(120, 200));
     for (int m = 1; m <= 12; ++m)
-        oMiesiac->addItem(Miesiace[m - 1], rt::Value(m));
+        oMiesiac->addItem(nazwaMiesiaca(m), rt::Value(m));
     oMiesiac->create();
     oMiesiac->ustawDana(rt::Value(std::clamp(z.integer("MiesiacKsiegowy"), 1, 12)));
 
@@ -70,7 +70,16 @@ ZmienMiesiac::ZmienMiesiac() : OknoModalne(gui::Size(360, 190), "Zmiana okresu k
             zatwierdz();
     };
 
-    auto* ramka = new corekit::RamkaPrzyciskow(drawingArea(), gui::Pos(10, 10), gui::Size(340, 35));
+    oZamkniety = new corekit::Napis(drawingArea(), gui::Pos(15, 60), "");
+    oZamknijOkres = new corekit::PrzyciskZIkona(drawingArea(), {}, gui::Size(100, 25), "Zamknij", 127);
+    oZamknijOkres->create();
+    oZamknijOkres->activate = [this] { zamknijOkres(); };
+    oOtworzOkres = new corekit::PrzyciskZIkona(drawingArea(), {}, gui::Size(100, 25), "Otwórz", 135);
+    oOtworzOkres->create();
+    oOtworzOkres->activate = [this] { otworzOkres(); };
+    odswiezZamkniety();
+
+    auto* ramka = new corekit::RamkaPrzyciskow(drawingArea(), gui::Pos(10, 10), gui::Size(460, 35));
     ramka->dodaj("Załóż nowy rok", 6, {}, [this] { nowyRok(); });
     ramka->dodaj("OK", 9, {}, [this] { zatwierdz(); });
     ramka->dodaj("Anuluj", 24, {}, [this] { destroy(); });
@@ -123,6 +132,47 @@ bool ZmienMiesiac::zatwierdz()
     if (bZmianaOkresu.isBlock())
         bZmianaOkresu.eval();
     return true;
+}
+
+std::string ZmienMiesiac::tekstZamkniecia(const rt::Date& zamkniety)
+{
+    if (zamkniety.empty())
+        return NicZamknietego;
+    return "Zamknięty okres księgowy " + std::to_string(zamkniety.year()) + " " + nazwaMiesiaca(zamkniety.month());
+}
+
+void ZmienMiesiac::odswiezZamkniety()
+{
+    const rt::Date zamkniety = ZamknijOkres::zamknietyDo();
+    const std::string tekst = tekstZamkniecia(zamkniety);
+    if (oZamkniety->caption() != tekst) {
+        // The label takes the width of its text; the buttons follow it.
+        oZamkniety->setCaption(tekst);
+        gui::Pos p = corekit::LayoutManager::flowPos(*oZamkniety);
+        p.y -= 3;
+        oZamknijOkres->setPos(p);
+        oOtworzOkres->setPos(corekit::LayoutManager::flowPos(*oZamknijOkres));
+        oZamkniety->invalidateRect();
+    }
+    oZamknijOkres->enable();
+    if (zamkniety.empty())
+        oOtworzOkres->disable();
+    else
+        oOtworzOkres->enable();
+}
+
+void ZmienMiesiac::zamknijOkres()
+{
+    ZamknijOkres okno;
+    okno.showModal();
+    odswiezZamkniety();
+}
+
+bool ZmienMiesiac::otworzOkres()
+{
+    const bool otwarty = ZamknijOkres::otworz();
+    odswiezZamkniety();
+    return otwarty;
 }
 
 RT_REGISTER_CLASS("ZmienMiesiac", [](std::span<const rt::Value>) -> rt::Value {

@@ -4,6 +4,7 @@
 
 #include "companykit/Firma.h"
 #include "companykit/UstawieniaFirmy.h"
+#include "runtime/Messages.h"
 #include "runtime/NameRegistry.h"
 #include "runtime/Zmienne.h"
 #include "tables/Tables.h"
@@ -96,6 +97,12 @@ bool WybierzTaFirme()
     } else {
         oFirma->wyczyscDane();
         oUstawienia->wyczysc();
+    }
+    // The company's own settings (the closed period among them) hold for every year.
+    try {
+        oUstawienia->wczytaj();
+    } catch (const tbl::TableError& e) {
+        rt::NIEPOWODZENIE(e.what());
     }
 
     z.set("Firma", tekst(w, "NAZWASKR"));

@@ -1,8 +1,9 @@
 // The company selection: reads the company's row of the open accounting year
 // (`RokKsiegowy`) from table FIRMA and fills the company objects `oFirma` and
-// `oUstawieniaFirmy` and the company variables (`Firma`, `FirmaPelna`,
-// `RodzajDzialalnosci`, `Ryczalt`, `WVat`, `aWVat`, `RejestryNVat`, `Vat_Kw`, `Vat_UE_Kw`,
-// `Ryczalt_KW`, `TypNumeracji`). Registered by name as `WybierzTaFirme`.
+// `oUstawieniaFirmy` (then the company's settings row of `USTAW`) and the company
+// variables (`Firma`, `FirmaPelna`, `RodzajDzialalnosci`, `Ryczalt`, `WVat`, `aWVat`,
+// `RejestryNVat`, `Vat_Kw`, `Vat_UE_Kw`, `Ryczalt_KW`, `TypNumeracji`).
+// Registered by name as `WybierzTaFirme`.
 #pragma once
 
 namespace companykit {

@@ -182,6 +182,8 @@ PrzegladarkaBazowa::PrzegladarkaBazowa(gui::Kontrolka* parent, gui::Pos pos, gui
             return;
         zSygnalu("Przeglądarka", [&] {
             poWyborze(i.row());
+            if (przedWyborem && !przedWyborem(*this))
+                return;
             ItemSelected();
         });
     });

@@ -56,6 +56,9 @@ public:
     QTableView* widok() const { return widok_; }
 
     gui::Zdarzenie ItemSelected;    // Enter or double click on a row
+    // The program's look at every row selection before ItemSelected runs (the user rights
+    // of the network version); false stops it. Empty: every selection runs.
+    inline static std::function<bool(PrzegladarkaBazowa&)> przedWyborem;
     gui::Zdarzenie ItemMarked;      // the current row changed
     // {foreground, background} packed colours for the row made current, or NIL.
     std::function<rt::Value()> colorBlock;

@@ -84,6 +84,8 @@ void PrzyciskZIkona::nacisnij()
 
 void PrzyciskZIkona::poKliknieciu()
 {
+    if (przedAktywacja && !przedAktywacja(*this))
+        return;
     gui::OknoBazowe* o = okno();
     gui::OknoBazowe::ZakresDomyslnego zakres(domyslny_ ? o : nullptr);
     if (activate)

@@ -5,6 +5,7 @@
 
 #include "gui/Kontrolka.h"
 
+#include <functional>
 #include <string>
 
 class QPushButton;
@@ -39,6 +40,10 @@ public:
     void nacisnij();
 
     gui::Zdarzenie activate;
+
+    // The program's look at every activation before its block runs (the user rights of the
+    // network version); false stops the activation. Empty: every activation runs.
+    inline static std::function<bool(PrzyciskZIkona&)> przedAktywacja;
 
 protected:
     gui::Size domyslnyRozmiar() const override { return gui::Size(100, 25); }

@@ -21,6 +21,7 @@ PrzyciskZIkona* RamkaPrzyciskow::dodaj(const std::string& napis, int ikona, cons
 {
     auto* b = new PrzyciskZIkona(this, {}, gui::Size(dlugoscPrzycisku, wysokoscPrzycisku), napis, ikona);
     b->create(pomoc);
+    akcje_.emplace_back(b, akcja);
     b->activate = [this, b, akcja = std::move(akcja)] {
         PrzyciskZIkona* poprzedni = nacisniety_;
         nacisniety_ = b;
@@ -29,6 +30,15 @@ PrzyciskZIkona* RamkaPrzyciskow::dodaj(const std::string& napis, int ikona, cons
     };
     Przyciski.dodaj(b);
     return b;
+}
+
+gui::Zdarzenie RamkaPrzyciskow::akcja(const PrzyciskZIkona* b) const
+{
+    // Newest first: a button made where a deleted one stood is the one meant.
+    for (auto it = akcje_.rbegin(); it != akcje_.rend(); ++it)
+        if (it->first == b)
+            return it->second;
+    return {};
 }
 
 PrzyciskZIkona* RamkaPrzyciskow::przycisk(const std::string& napis) const

@@ -7,6 +7,8 @@
 #include "gui/Tablica.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace corekit {
 
@@ -24,6 +26,8 @@ public:
     PrzyciskZIkona* nacisniety() const { return nacisniety_; }
     // The button with this caption (blanks ignored), or null.
     PrzyciskZIkona* przycisk(const std::string& napis) const;
+    // The block given to dodaj for the button (its activate wraps it); empty for another.
+    gui::Zdarzenie akcja(const PrzyciskZIkona* b) const;
 
     gui::Tablica<PrzyciskZIkona*> Przyciski;
     int dlugoscPrzycisku = 100;
@@ -37,6 +41,7 @@ protected:
 private:
     int wRzedzie(int szerokosc) const;
     PrzyciskZIkona* nacisniety_ = nullptr;
+    std::vector<std::pair<PrzyciskZIkona*, gui::Zdarzenie>> akcje_;
     int naRzad_ = 0;
     bool rozmieszcza_ = false;
 };

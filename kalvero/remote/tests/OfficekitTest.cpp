@@ -1,6 +1,10 @@
-// The accounting-office check-out from a folder source: the data root and paths it sets,
-// and the stops for a company open elsewhere or a source this build cannot take.
+// The accounting-office check-out and check-in: a folder source used in place, a .zip source
+// unpacked into a local copy with a lock file beside it and packed back at exit, and the
+// stops for a company open elsewhere, a hostile archive or a source this build cannot take.
 #include "appkit/Aplikacja.h"
+#include "kalvero/remote/Officekit.h"
+#include "kalvero/years/ArchiwumZip.h"
+#include "kalvero/years/BackUp.h"
 #include "runtime/Error.h"
 #include "runtime/Messages.h"
 #include "runtime/NameRegistry.h"
@@ -10,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -46,8 +52,42 @@ protected:
         const std::vector<rt::Value> a{rt::Value(zrodlo), rt::Value(false)};
         rt::NameRegistry::instance().classObject("Officekit")->send("checkOut", a);
     }
+    // A company archive on the office share: Tabele and a year with one file.
+    fs::path archiwumFirmy(const std::string& nazwa = "Firma")
+    {
+        const fs::path zrodlo = baza / "Zrodlo" / nazwa;
+        zapisz(zrodlo / "Tabele" / "T.dbf", "tabele");
+        zapisz(zrodlo / "2025" / "A.txt", "z serwera");
+        fs::create_directories(baza / "Biuro");
+        const fs::path zip = baza / "Biuro" / (nazwa + ".zip");
+        kalvero::BackUp::spakuj(zrodlo, zip);
+        return zip;
+    }
+    static void zapisz(const fs::path& p, const std::string& tresc)
+    {
+        fs::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary) << tresc;
+    }
+    static std::string czytaj(const fs::path& p)
+    {
+        std::ifstream in(p, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    // The archive's files with their contents.
+    std::map<std::string, std::string> zawartosc(const fs::path& zip)
+    {
+        const fs::path cel = baza / ("sprawdzenie-" + std::to_string(++sprawdzen));
+        kalvero::zip::rozpakuj(zip, cel);
+        std::map<std::string, std::string> m;
+        for (const auto& e : fs::recursive_directory_iterator(cel))
+            if (e.is_regular_file())
+                m[e.path().lexically_relative(cel).generic_string()] = czytaj(e.path());
+        return m;
+    }
+    fs::path lokalna() const { return baza / "Kalvero" / "OfficekitLokalne" / "Firma"; }
     fs::path baza;
     std::shared_ptr<rt::ScriptedMessages> komunikaty;
+    int sprawdzen = 0;
 };
 
 } // namespace
@@ -97,4 +137,185 @@ TEST_F(OfficekitTest, StopsThatEndTheProgram)
         EXPECT_EQ(komunikaty->texts().back(), p.komunikat);
         EXPECT_EQ(rt::Zmienne::instance().text("gFirma"), "");
     }
+}
+
+TEST_F(OfficekitTest, AnArchiveIsCheckedOutIntoALocalCopyAndPackedBackAtCheckIn)
+{
+    const fs::path zip = archiwumFirmy();
+    checkOut("\"" + zip.string() + "\"");   // quotes around the source are dropped
+    auto& z = rt::Zmienne::instance();
+    EXPECT_EQ(z.text("gFirma"), "Firma");
+    EXPECT_EQ(z.text("gFirmaZrodlo"), zip.string());
+    EXPECT_EQ(z.text("KatalogKorzenia"), rt::tekstKatalogu(lokalna()));
+    EXPECT_EQ(czytaj(lokalna() / "2025" / "A.txt"), "z serwera");
+    const fs::path lck = baza / "Biuro" / "Firma.lck";
+    ASSERT_TRUE(fs::exists(lck));
+    EXPECT_NE(czytaj(lck).find("uuid="), std::string::npos);
+    EXPECT_TRUE(komunikaty->recorded().empty());
+
+    zapisz(lokalna() / "2025" / "B.txt", "praca w biurze");
+    fs::remove(lokalna() / "2025" / "A.txt");
+    kalvero::Officekit::checkIn();
+    EXPECT_TRUE(komunikaty->recorded().empty()) << "the same check-out's lock: no question";
+    const auto dane = zawartosc(zip);
+    EXPECT_EQ(dane.count("2025/A.txt"), 0u);
+    EXPECT_EQ(dane.at("2025/B.txt"), "praca w biurze");
+    EXPECT_EQ(dane.at("Tabele/T.dbf"), "tabele");
+    EXPECT_FALSE(fs::exists(lokalna()));
+    EXPECT_FALSE(fs::exists(lck));
+    EXPECT_EQ(fs::directory_iterator(baza / "Biuro")->path(), zip) << "nothing else left on the share";
+}
+
+TEST_F(OfficekitTest, ASecondComputerIsAskedAndStoppedUnlessItTakesTheCompanyOver)
+{
+    archiwumFirmy();
+    // A relative name is looked for in the office folder.
+    fs::create_directories(baza / "Kalvero" / "Officekit");
+    fs::rename(baza / "Biuro" / "Firma.zip", baza / "Kalvero" / "Officekit" / "Firma.zip");
+    checkOut("Firma.zip");
+    const fs::path lck = baza / "Kalvero" / "Officekit" / "Firma.lck";
+    const std::string blokadaA = czytaj(lck);
+    ASSERT_FALSE(blokadaA.empty());
+
+    // The other computer: its own program folder, the same office folder.
+    auto& z = rt::Zmienne::instance();
+    z.set("gFirma", "");
+    z.set("KatalogProgramu", (baza / "Drugi").generic_string());
+    const std::string zrodlo = (baza / "Kalvero" / "Officekit" / "Firma.zip").string();
+    komunikaty->answer(false);
+    EXPECT_THROW(checkOut(zrodlo), rt::FatalError);
+    ASSERT_EQ(komunikaty->recorded().size(), 2u);
+    EXPECT_EQ(komunikaty->recorded()[0].kind, rt::MessageKind::Pytanie);
+    EXPECT_EQ(komunikaty->texts()[0].rfind("Dane firmy \"Firma\" zostały już otwarte na komputerze \"", 0), 0u);
+    EXPECT_NE(komunikaty->texts()[0].find("Czy mimo to chcesz otworzyć firmę?"), std::string::npos);
+    EXPECT_EQ(komunikaty->texts()[1], "Program zatrzymany");
+    EXPECT_EQ(czytaj(lck), blokadaA) << "the first computer's lock stays";
+    EXPECT_FALSE(fs::exists(baza / "Drugi" / "OfficekitLokalne" / "Firma"));
+    EXPECT_EQ(z.text("gFirma"), "");
+
+    komunikaty->clear();
+    komunikaty->answer(true);
+    checkOut(zrodlo);
+    EXPECT_EQ(z.text("gFirma"), "Firma");
+    EXPECT_NE(czytaj(lck), blokadaA) << "taken over: a lock of its own";
+    EXPECT_TRUE(fs::exists(baza / "Drugi" / "OfficekitLokalne" / "Firma" / "2025" / "A.txt"));
+}
+
+TEST_F(OfficekitTest, CheckInDecidesByTheLockFoundBesideTheArchive)
+{
+    struct Przypadek {
+        std::string opis;
+        std::optional<std::string> blokada;   // the lock file found: none, this check-out's, another's
+        std::optional<bool> odpowiedz;
+        bool zapisane;
+    };
+    for (const Przypadek& p : std::vector<Przypadek>{
+             {"same", std::string("ta sama"), std::nullopt, true},
+             {"missing, yes", std::nullopt, true, true},
+             {"missing, no", std::nullopt, false, false},
+             {"another, yes", std::string("host=inny\nuuid=obcy\ndate=01.02.2025 10:00:00\n"), true, true},
+             {"another, no", std::string("host=inny\nuuid=obcy\ndate=01.02.2025 10:00:00\n"), false, false},
+         }) {
+        SCOPED_TRACE(p.opis);
+        fs::remove_all(baza / "Biuro");
+        fs::remove_all(baza / "Zrodlo");
+        const fs::path zip = archiwumFirmy();
+        const fs::path lck = baza / "Biuro" / "Firma.lck";
+        komunikaty->clear();
+        rt::Zmienne::instance().set("gFirma", "");
+        checkOut(zip.string());
+        zapisz(lokalna() / "2025" / "A.txt", "zmienione");
+        if (!p.blokada)
+            fs::remove(lck);
+        else if (*p.blokada != "ta sama")
+            zapisz(lck, *p.blokada);
+        if (p.odpowiedz)
+            komunikaty->answer(*p.odpowiedz);
+        kalvero::Officekit::checkIn();
+        EXPECT_EQ(komunikaty->recorded().size(), p.odpowiedz ? 1u : 0u);
+        if (p.blokada && *p.blokada != "ta sama") {
+            ASSERT_FALSE(komunikaty->texts().empty());
+            EXPECT_NE(komunikaty->texts()[0].find("Dane na serwerze są teraz otwarte na komputerze inny."),
+                      std::string::npos);
+            EXPECT_NE(komunikaty->texts()[0].find("Dane zostały pobrane 01.02.2025 10:00:00"), std::string::npos);
+        }
+        EXPECT_EQ(zawartosc(zip).at("2025/A.txt"), p.zapisane ? "zmienione" : "z serwera");
+        EXPECT_FALSE(fs::exists(lokalna()));
+        EXPECT_FALSE(fs::exists(lck)) << "whichever computer it names";
+    }
+}
+
+TEST_F(OfficekitTest, AnExistingLocalCopyIsOfferedAndAServerCopyReplacesItWhole)
+{
+    const fs::path zip = archiwumFirmy();
+    struct Przypadek {
+        std::string opis;
+        int wybor;          // -1: the local copy may be used without asking
+        bool zatrzymany;
+        std::string a;      // 2025/A.txt afterwards
+        bool staryZostaje;  // the local file not in the archive
+    };
+    for (const Przypadek& p : std::vector<Przypadek>{
+             {"server", 0, false, "z serwera", false},
+             {"local", 1, false, "lokalne", true},
+             {"stop", 2, true, "lokalne", true},
+             {"allowed local", -1, false, "lokalne", true},
+         }) {
+        SCOPED_TRACE(p.opis);
+        fs::remove_all(lokalna());
+        zapisz(lokalna() / "2025" / "A.txt", "lokalne");
+        zapisz(lokalna() / "2025" / "STARY.txt", "tylko lokalnie");
+        fs::remove(baza / "Biuro" / "Firma.lck");
+        komunikaty->clear();
+        rt::Zmienne::instance().set("gFirma", "");
+        if (p.wybor >= 0)
+            komunikaty->answerChoice(p.wybor);
+        const std::vector<rt::Value> a{rt::Value(zip.string()), rt::Value(p.wybor < 0)};
+        const auto checkOutZ = [&] { rt::NameRegistry::instance().classObject("Officekit")->send("checkOut", a); };
+        if (p.zatrzymany) {
+            EXPECT_THROW(checkOutZ(), rt::FatalError);
+            EXPECT_EQ(komunikaty->texts().back(), "Program zatrzymany");
+            EXPECT_FALSE(fs::exists(baza / "Biuro" / "Firma.lck")) << "a stop before anything was taken frees the lock";
+        } else {
+            checkOutZ();
+            EXPECT_EQ(rt::Zmienne::instance().text("gFirma"), "Firma");
+        }
+        if (p.wybor >= 0) {
+            EXPECT_EQ(komunikaty->recorded()[0].kind, rt::MessageKind::PytanieCustomowe);
+            EXPECT_EQ(komunikaty->recorded()[0].title, "Odnaleziono dane firmy");
+            EXPECT_EQ(komunikaty->texts()[0].rfind("Na lokalnym komputerze odnaleziono dane firmy \"Firma\",", 0), 0u);
+        } else {
+            EXPECT_TRUE(komunikaty->recorded().empty());
+        }
+        EXPECT_EQ(czytaj(lokalna() / "2025" / "A.txt"), p.a);
+        EXPECT_EQ(fs::exists(lokalna() / "2025" / "STARY.txt"), p.staryZostaje);
+    }
+}
+
+TEST_F(OfficekitTest, AHostileArchiveStopsTheCheckOutAndWritesNothingOutside)
+{
+    fs::create_directories(baza / "Biuro");
+    const fs::path zip = baza / "Biuro" / "Firma.zip";
+    // A local copy of a previous run, with a server copy that tries to leave its folder.
+    zapisz(lokalna() / "2025" / "A.txt", "lokalne");
+    zapisz(baza / "Zrodlo" / "Firma" / "2025" / "A.txt", "z serwera");
+    zapisz(baza / "Zrodlo" / "ucieczka.txt", "poza");
+    kalvero::BackUp::spakuj(baza / "Zrodlo" / "Firma", zip);
+    // Rename the entry "2025/A.txt" inside the archive to "../../x.txt" (same length).
+    std::string d = czytaj(zip);
+    for (std::size_t p = d.find("2025/A.txt"); p != std::string::npos; p = d.find("2025/A.txt", p))
+        d.replace(p, 10, "../../x.tx");
+    zapisz(zip, d);
+    komunikaty->answerChoice(0);
+    EXPECT_THROW(checkOut(zip.string()), rt::FatalError);
+    EXPECT_EQ(komunikaty->texts().back(), "Program zatrzymany");
+    bool powiedziano = false;
+    for (const auto& t : komunikaty->texts())
+        powiedziano = powiedziano || t.find("niedozwoloną ścieżkę \"../../x.tx\"") != std::string::npos;
+    EXPECT_TRUE(powiedziano);
+    EXPECT_EQ(czytaj(lokalna() / "2025" / "A.txt"), "lokalne") << "the local copy stays as it was";
+    EXPECT_FALSE(fs::exists(baza / "Kalvero" / "x.tx"));
+    EXPECT_FALSE(fs::exists(baza / "x.tx"));
+    EXPECT_FALSE(fs::exists(baza / "Biuro" / "Firma.lck"));
+    EXPECT_EQ(rt::Zmienne::instance().text("gFirma"), "");
 }

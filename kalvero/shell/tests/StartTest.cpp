@@ -80,6 +80,7 @@ protected:
     void TearDown() override
     {
         Start::zwolnijBlokade();
+        Start::ustawDzisiaj({});
         tbl::WorkAreas::instance().closeAll();
         fs::current_path(katalogStartowy);
         rt::setMessageFace(nullptr);
@@ -506,4 +507,64 @@ TEST_F(StartTest, KeysGoToTheShortcutsAndABoundKeyGoesNoFurther)
     kalvero::PetlaZdarzen::odinstaluj();
     corekit::SkrotyKlawiszowe::wlaczone = false;
     rt::NameRegistry::instance().unregister("TestSkrotuStartu");
+}
+
+// A first start: the new-year wizard gets the current year; in January the user picks
+// last year or this one.
+TEST_F(StartTest, TheYearOfANewCompanyIsAskedOnlyInJanuary)
+{
+    const std::string pytanie = "Wybierz rok od którego chcesz rozpocząć wprowadzanie danych.\r\n\r\n"
+                                "Nowy rok można założyć w Administracja/Załóż nowy rok.";
+    struct Przypadek {
+        const char* opis;
+        rt::Date dzien;
+        int odpowiedz;   // -1: no question expected
+        int rok;
+    };
+    const Przypadek przypadki[] = {
+        {"15 stycznia, zeszły rok", rt::Date(2026, 1, 15), 0, 2025},
+        {"15 stycznia, ten rok", rt::Date(2026, 1, 15), 1, 2026},
+        {"31 stycznia", rt::Date(2027, 1, 31), 0, 2026},
+        {"15 lutego", rt::Date(2026, 2, 15), -1, 2026},
+        {"31 grudnia", rt::Date(2026, 12, 31), -1, 2026},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        komunikaty->clear();
+        Start::ustawDzisiaj(p.dzien);
+        auto kreator = std::make_shared<Dublet>("NowyRok");
+        rt::Value rok;
+        kreator->reakcja = [&rok](std::string_view m, std::span<const rt::Value> a) -> rt::Value {
+            if (m == "_rok" && !a.empty())
+                rok = a[0];
+            return rok;
+        };
+        if (p.odpowiedz >= 0)
+            komunikaty->answerChoice(p.odpowiedz);
+
+        Start::rokNowejFirmy(rt::Value(std::static_pointer_cast<rt::Object>(kreator)));
+
+        EXPECT_EQ(rok, rt::Value(p.rok));
+        if (p.odpowiedz < 0) {
+            EXPECT_TRUE(komunikaty->recorded().empty());
+            continue;
+        }
+        ASSERT_EQ(komunikaty->recorded().size(), 1u);
+        const rt::Message& m = komunikaty->recorded()[0];
+        EXPECT_EQ(m.kind, rt::MessageKind::PytanieCustomowe);
+        EXPECT_EQ(m.text, pytanie);
+        EXPECT_EQ(m.title, "Tworzenie nowej firmy");
+        const int biezacy = p.dzien.year();
+        EXPECT_EQ(m.buttons, (std::vector<std::string>{std::to_string(biezacy - 1), std::to_string(biezacy)}));
+    }
+
+    // A wizard that keeps a year of its own is not asked about.
+    komunikaty->clear();
+    Start::ustawDzisiaj(rt::Date(2026, 1, 15));
+    auto uparty = std::make_shared<Dublet>("NowyRok");
+    uparty->reakcja = [](std::string_view, std::span<const rt::Value>) -> rt::Value { return 2024; };
+    Start::rokNowejFirmy(rt::Value(std::static_pointer_cast<rt::Object>(uparty)));
+    EXPECT_TRUE(komunikaty->recorded().empty());
+    Start::ustawDzisiaj({});
+    EXPECT_EQ(Start::dzisiaj(), rt::Date::today());
 }

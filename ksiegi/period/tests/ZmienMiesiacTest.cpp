@@ -1,10 +1,15 @@
 // The period dialog: a month change, a year change that asks to close the open windows and
-// runs the year change and the company selection by name, and a refused question.
+// runs the year change and the company selection by name, a refused question, and the
+// closed-period line with its "Zamknij" and "Otwórz" over a real settings table.
+#include "companykit/UstawieniaFirmy.h"
 #include "gui/Pilot.h"
+#include "ksiegi/period/TabelaUstaw.h"
+#include "ksiegi/period/ZamknijOkres.h"
 #include "ksiegi/period/ZmienMiesiac.h"
 #include "runtime/Messages.h"
 #include "runtime/NameRegistry.h"
 #include "runtime/Zmienne.h"
+#include "tables/Tables.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +66,10 @@ protected:
         z.set("MiesiacKsiegowy", 3);
         okno_ = std::make_shared<OknoGlowneTestowe>();
         z.set("GOkno", rt::Value(std::static_pointer_cast<rt::Object>(okno_)));
+        ustawienia_ = std::make_shared<companykit::UstawieniaFirmy>();
+        z.set("oUstawieniaFirmy", rt::Value(std::static_pointer_cast<rt::Object>(ustawienia_)));
+        czekanie_ = tbl::lockWait();
+        tbl::setLockWait(std::chrono::milliseconds(50));
         auto& r = rt::NameRegistry::instance();
         r.registerFunction("ZmianaRokuKsiegowego", [this](std::span<const rt::Value> a) -> rt::Value {
             wywolania_.push_back("ZmianaRokuKsiegowego(" + rt::STRTRIM(a[0]) + ")");
@@ -80,6 +89,8 @@ protected:
         if (wlasnaFirma_)
             rt::NameRegistry::instance().unregister("WybierzTaFirme");
         rt::Zmienne::instance().set("GOkno", rt::Value());
+        rt::Zmienne::instance().set("oUstawieniaFirmy", rt::Value());
+        tbl::setLockWait(czekanie_);
         std::error_code ec;
         std::filesystem::remove_all(folder_, ec);
     }
@@ -89,6 +100,27 @@ protected:
     std::shared_ptr<OknoGlowneTestowe> okno_;
     std::vector<std::string> wywolania_;
     bool wlasnaFirma_ = false;
+    std::shared_ptr<companykit::UstawieniaFirmy> ustawienia_;
+    std::chrono::milliseconds czekanie_{};
+
+    // The closed-period date as another station reads it from the file.
+    rt::Value zapisana() const
+    {
+        const std::filesystem::path p = tbl::Dictionary::instance().pathOf(ksiegi::TabelaUstaw::definicja());
+        if (!std::filesystem::exists(p))
+            return {};
+        auto t = tbl::openDbf(p);
+        t->goTop();
+        return t->eof() ? rt::Value() : t->get("ZAMK_DATA");
+    }
+    // The buttons stand right after the line, whatever its width.
+    static void zaLinia(const ksiegi::ZmienMiesiac& d)
+    {
+        const gui::Pos l = d.oZamkniety->currentPos();
+        EXPECT_EQ(d.oZamknijOkres->currentPos().x, l.x + d.oZamkniety->currentSize().w + 5);
+        EXPECT_EQ(d.oZamknijOkres->currentPos().y, l.y - 3);
+        EXPECT_EQ(d.oOtworzOkres->currentPos().x, d.oZamknijOkres->currentPos().x + 105);
+    }
 };
 
 TEST_F(ZmienMiesiacTest, PresetFromTheVariablesAndMonthChange)
@@ -188,6 +220,98 @@ TEST_F(ZmienMiesiacTest, NewYearIsMadeByNameAndOffered)
     EXPECT_EQ(d.oMiesiac->pobierzDana(), rt::Value(1));
     EXPECT_EQ(okno_->aktualizacje, 1);
     EXPECT_EQ(d.status(), 1);
+}
+
+TEST_F(ZmienMiesiacTest, ClosedPeriodLineAndOtworzClearsIt)
+{
+    {
+        ksiegi::ZmienMiesiac d;
+        EXPECT_EQ(d.oZamkniety->caption(), "Żaden okres księgowy nie jest zamknięty");
+        EXPECT_TRUE(d.oZamknijOkres->isEnabled());
+        EXPECT_FALSE(d.oOtworzOkres->isEnabled());
+        EXPECT_THROW(gui::Pilot::nacisnij(d, "Otwórz"), rt::Error);
+        zaLinia(d);
+    }
+    ASSERT_TRUE(ustawienia_->zapisz("ZAMK_DATA", rt::Date(2025, 3, 31)));
+    ksiegi::ZmienMiesiac d;
+    EXPECT_EQ(d.oZamkniety->caption(), "Zamknięty okres księgowy 2025 Marzec");
+    EXPECT_TRUE(d.oZamknijOkres->isEnabled());
+    EXPECT_TRUE(d.oOtworzOkres->isEnabled());
+    zaLinia(d);
+
+    gui::Pilot::nacisnij(d, "Otwórz");
+    EXPECT_EQ(d.oZamkniety->caption(), ksiegi::ZmienMiesiac::NicZamknietego);
+    EXPECT_FALSE(d.oOtworzOkres->isEnabled());
+    EXPECT_TRUE(d.oZamknijOkres->isEnabled());
+    zaLinia(d);
+    EXPECT_EQ(zapisana(), rt::Value(rt::Date()));
+    // The period dialog stays, and the accounting period is untouched.
+    EXPECT_EQ(d.status(), 1);
+    EXPECT_EQ(rt::Zmienne::instance().integer("MiesiacKsiegowy"), 3);
+    EXPECT_TRUE(wywolania_.empty());
+    EXPECT_TRUE(komunikaty_->recorded().empty());
+}
+
+TEST_F(ZmienMiesiacTest, ZamknijClosesTheChosenMonthAndTheLineFollows)
+{
+    ksiegi::ZmienMiesiac d;
+    std::string tytul;
+    gui::Pilot::gdyModalne([&](gui::OknoBazowe& o) {
+        tytul = o.title();
+        auto* z = dynamic_cast<ksiegi::ZamknijOkres*>(&o);
+        ASSERT_NE(z, nullptr);
+        // Preset from the open period.
+        EXPECT_EQ(z->oMiesiac->pobierzDana(), rt::Value(3));
+        gui::Pilot::wpisz(*z->oMiesiac, rt::Value(2));
+        gui::Pilot::nacisnij(o, "OK");
+    });
+    gui::Pilot::nacisnij(d, "Zamknij");
+    EXPECT_EQ(tytul, "Zamykanie okresu księgowego");
+    EXPECT_EQ(zapisana(), rt::Value(rt::Date(2025, 2, 28)));
+    EXPECT_EQ(d.oZamkniety->caption(), "Zamknięty okres księgowy 2025 Luty");
+    EXPECT_TRUE(d.oOtworzOkres->isEnabled());
+    zaLinia(d);
+    EXPECT_EQ(d.status(), 1);
+    EXPECT_EQ(rt::Zmienne::instance().integer("MiesiacKsiegowy"), 3);
+    EXPECT_TRUE(wywolania_.empty());
+
+    // Cancelling the closed-period dialog leaves the date and the line as they were.
+    gui::Pilot::gdyModalne([&](gui::OknoBazowe& o) { gui::Pilot::nacisnij(o, "Anuluj"); });
+    gui::Pilot::nacisnij(d, "Zamknij");
+    EXPECT_EQ(zapisana(), rt::Value(rt::Date(2025, 2, 28)));
+    EXPECT_EQ(d.oZamkniety->caption(), "Zamknięty okres księgowy 2025 Luty");
+}
+
+TEST_F(ZmienMiesiacTest, ARefusedLockIsReportedAndChangesNothing)
+{
+    ASSERT_TRUE(ustawienia_->zapisz("ZAMK_DATA", rt::Date(2025, 1, 31)));
+    auto inna = tbl::openTable(ksiegi::TabelaUstaw::definicja());
+    inna->goTop();
+    ASSERT_TRUE(inna->recLock());
+
+    ksiegi::ZmienMiesiac d;
+    const std::string linia = "Zamknięty okres księgowy 2025 Styczeń";
+    EXPECT_EQ(d.oZamkniety->caption(), linia);
+    gui::Pilot::nacisnij(d, "Otwórz");
+    EXPECT_EQ(komunikaty_->texts(), std::vector<std::string>{companykit::UstawieniaFirmy::KomunikatBlokady});
+    EXPECT_EQ(d.oZamkniety->caption(), linia);
+    EXPECT_TRUE(d.oOtworzOkres->isEnabled());
+
+    komunikaty_->clear();
+    bool otwartePoOdmowie = false;
+    gui::Pilot::gdyModalne([&](gui::OknoBazowe& o) {
+        auto* z = dynamic_cast<ksiegi::ZamknijOkres*>(&o);
+        ASSERT_NE(z, nullptr);
+        gui::Pilot::wpisz(*z->oMiesiac, rt::Value(5));
+        gui::Pilot::nacisnij(o, "OK");
+        otwartePoOdmowie = o.status() == 1;
+    });
+    gui::Pilot::nacisnij(d, "Zamknij");
+    EXPECT_TRUE(otwartePoOdmowie);
+    EXPECT_EQ(komunikaty_->texts(), std::vector<std::string>{companykit::UstawieniaFirmy::KomunikatBlokady});
+    EXPECT_EQ(d.oZamkniety->caption(), linia);
+    EXPECT_EQ(zapisana(), rt::Value(rt::Date(2025, 1, 31)));
+    EXPECT_EQ(ustawienia_->send("ZAMK_DATA", {}), rt::Value(rt::Date(2025, 1, 31)));
 }
 
 } // namespace

@@ -1,0 +1,315 @@
+// ZIP reading for the program's own archives.
+#include "kalvero/years/ArchiwumZip.h"
+
+#include "runtime/CodePage.h"
+#include "runtime/Error.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <unistd.h>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+namespace kalvero::zip {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::uint16_t u16(const std::string& s, std::size_t p)
+{
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(s[p]) |
+                                      (static_cast<unsigned char>(s[p + 1]) << 8));
+}
+std::uint32_t u32(const std::string& s, std::size_t p)
+{
+    return static_cast<std::uint32_t>(u16(s, p)) | (static_cast<std::uint32_t>(u16(s, p + 2)) << 16);
+}
+
+std::string wczytaj(const fs::path& archiwum)
+{
+    std::ifstream in(archiwum, std::ios::binary);
+    if (!in)
+        throw rt::Error("Nie można odczytać pliku " + archiwum.generic_string());
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<Pozycja> spisZ(const std::string& d)
+{
+    const auto uszkodzone = [](const std::string& co) { return rt::Error("Archiwum jest uszkodzone (" + co + ")"); };
+    // The end record lies in the last 22 bytes plus a comment of at most 64 KiB.
+    if (d.size() < 22)
+        throw uszkodzone("za krótkie");
+    std::size_t koniec = std::string::npos;
+    const std::size_t od = d.size() > 22 + 0xFFFF ? d.size() - 22 - 0xFFFF : 0;
+    for (std::size_t p = d.size() - 22 + 1; p-- > od;)
+        if (u32(d, p) == 0x06054b50) {
+            koniec = p;
+            break;
+        }
+    if (koniec == std::string::npos)
+        throw uszkodzone("brak katalogu centralnego");
+    const std::uint16_t ile = u16(d, koniec + 10);
+    const std::uint32_t rozmiarKatalogu = u32(d, koniec + 12);
+    const std::uint32_t poczatek = u32(d, koniec + 16);
+    if (u16(d, koniec + 4) != 0 || u16(d, koniec + 6) != 0)
+        throw rt::Error("Archiwa wieloczęściowe nie są obsługiwane");
+    if (poczatek == 0xFFFFFFFFu || ile == 0xFFFF)
+        throw rt::Error("Archiwa w formacie ZIP64 nie są obsługiwane");
+    if (static_cast<std::uint64_t>(poczatek) + rozmiarKatalogu > koniec)
+        throw uszkodzone("katalog centralny poza plikiem");
+    std::vector<Pozycja> wynik;
+    std::set<std::string> nazwy;
+    std::size_t p = poczatek;
+    for (int i = 0; i < ile; ++i) {
+        if (p + 46 > koniec || u32(d, p) != 0x02014b50)
+            throw uszkodzone("pozycja katalogu " + std::to_string(i + 1));
+        Pozycja e;
+        e.flagi = u16(d, p + 8);
+        e.metoda = u16(d, p + 10);
+        e.crc = u32(d, p + 16);
+        e.rozmiarSpakowany = u32(d, p + 20);
+        e.rozmiar = u32(d, p + 24);
+        const std::size_t n = u16(d, p + 28), x = u16(d, p + 30), k = u16(d, p + 32);
+        e.naglowek = u32(d, p + 42);
+        if (p + 46 + n + x + k > koniec)
+            throw uszkodzone("pozycja katalogu " + std::to_string(i + 1));
+        e.nazwa = d.substr(p + 46, n);
+        p += 46 + n + x + k;
+        if (!bezpiecznaNazwa(e.nazwa))
+            throw rt::Error("Archiwum zawiera niedozwoloną ścieżkę \"" + e.nazwa + "\"");
+        std::string klucz = e.nazwa;
+        std::replace(klucz.begin(), klucz.end(), '\\', '/');
+        while (!klucz.empty() && klucz.back() == '/')
+            klucz.pop_back();
+        if (!nazwy.insert(klucz).second)
+            throw rt::Error("Archiwum zawiera powtórzoną pozycję \"" + e.nazwa + "\"");
+        if (e.flagi & 0x0001)
+            throw rt::Error("Archiwum jest zaszyfrowane: \"" + e.nazwa + "\"");
+        if (e.metoda != 0 && e.metoda != 8)
+            throw rt::Error("Nieobsługiwana metoda kompresji w pozycji \"" + e.nazwa + "\"");
+        wynik.push_back(std::move(e));
+    }
+    return wynik;
+}
+
+std::string inflacja(const char* dane, std::size_t ile, std::size_t rozmiar, const std::string& nazwa)
+{
+    std::string wynik(rozmiar, '\0');
+    z_stream s{};
+    if (inflateInit2(&s, -MAX_WBITS) != Z_OK)
+        throw rt::Error("Nie można rozpakować pozycji \"" + nazwa + "\"");
+    s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(dane));
+    s.avail_in = static_cast<uInt>(ile);
+    s.next_out = reinterpret_cast<Bytef*>(wynik.data());
+    s.avail_out = static_cast<uInt>(rozmiar);
+    const int r = inflate(&s, Z_FINISH);
+    const bool dobrze = r == Z_STREAM_END && s.total_out == rozmiar;
+    inflateEnd(&s);
+    if (!dobrze)
+        throw rt::Error("Archiwum jest uszkodzone (pozycja \"" + nazwa + "\")");
+    return wynik;
+}
+
+} // namespace
+
+bool bezpiecznaNazwa(const std::string& nazwa)
+{
+    if (nazwa.empty() || nazwa.find('\0') != std::string::npos)
+        return false;
+    std::string n = nazwa;
+    std::replace(n.begin(), n.end(), '\\', '/');
+    if (n.front() == '/' || (n.size() >= 2 && n[1] == ':'))
+        return false;
+    std::size_t a = 0;
+    while (a <= n.size()) {
+        const std::size_t b = std::min(n.find('/', a), n.size());
+        const std::string czesc = n.substr(a, b - a);
+        if (czesc == ".." || czesc.find(':') != std::string::npos)
+            return false;
+        a = b + 1;
+    }
+    return true;
+}
+
+std::vector<Pozycja> spis(const fs::path& archiwum) { return spisZ(wczytaj(archiwum)); }
+
+int rozpakuj(const fs::path& archiwum, const fs::path& cel)
+{
+    const std::string d = wczytaj(archiwum);
+    const std::vector<Pozycja> pozycje = spisZ(d);   // every name checked before any write
+    std::error_code ec;
+    fs::create_directories(cel, ec);
+    if (!fs::is_directory(cel, ec))
+        throw rt::Error("Nie można utworzyć katalogu " + cel.generic_string());
+    const fs::path baza = fs::weakly_canonical(cel);
+    int plikow = 0;
+    for (const Pozycja& e : pozycje) {
+        std::string nazwa = e.nazwa;
+        std::replace(nazwa.begin(), nazwa.end(), '\\', '/');
+        const fs::path cala = (baza / fs::path(nazwa)).lexically_normal();
+        const auto koniecBazy = std::mismatch(baza.begin(), baza.end(), cala.begin(), cala.end()).first;
+        if (koniecBazy != baza.end() || cala == baza)
+            throw rt::Error("Archiwum zawiera niedozwoloną ścieżkę \"" + e.nazwa + "\"");
+        if (e.katalog()) {
+            fs::create_directories(cala, ec);
+            continue;
+        }
+        const std::size_t h = e.naglowek;
+        if (h + 30 > d.size() || u32(d, h) != 0x04034b50)
+            throw rt::Error("Archiwum jest uszkodzone (nagłówek pozycji \"" + e.nazwa + "\")");
+        const std::size_t start = h + 30 + u16(d, h + 26) + u16(d, h + 28);
+        if (start + e.rozmiarSpakowany > d.size())
+            throw rt::Error("Archiwum jest uszkodzone (pozycja \"" + e.nazwa + "\" poza plikiem)");
+        std::string dane;
+        if (e.metoda == 0) {
+            if (e.rozmiarSpakowany != e.rozmiar)
+                throw rt::Error("Archiwum jest uszkodzone (pozycja \"" + e.nazwa + "\")");
+            dane.assign(d, start, e.rozmiar);
+        } else {
+            dane = inflacja(d.data() + start, e.rozmiarSpakowany, e.rozmiar, e.nazwa);
+        }
+        const uLong crc = crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(dane.data()),
+                                static_cast<uInt>(dane.size()));
+        if (crc != e.crc)
+            throw rt::Error("Archiwum jest uszkodzone (suma kontrolna pozycji \"" + e.nazwa + "\")");
+        fs::create_directories(cala.parent_path(), ec);
+        // A name met twice, or a folder entry under a file name, is refused rather than merged.
+        if (fs::exists(fs::symlink_status(cala, ec)))
+            throw rt::Error("Archiwum zawiera powtórzoną pozycję \"" + e.nazwa + "\"");
+        std::ofstream out(cala, std::ios::binary | std::ios::trunc);
+        out.write(dane.data(), static_cast<std::streamsize>(dane.size()));
+        out.close();
+        if (!out)
+            throw rt::Error("Nie można zapisać pliku " + cala.generic_string());
+        ++plikow;
+    }
+    return plikow;
+}
+
+namespace {
+
+// A folder name beside `cel` that nothing uses yet; an old one is never reused, since it may
+// hold data a crashed run left behind.
+fs::path obok(const fs::path& cel, const std::string& rodzaj)
+{
+    const auto teraz = std::chrono::system_clock::now().time_since_epoch().count();
+    for (int i = 0;; ++i) {
+        const fs::path p = cel.parent_path() / ("." + cel.filename().string() + "." + rodzaj + "-" +
+                                                std::to_string(::getpid()) + "-" + std::to_string(teraz) + "-" +
+                                                std::to_string(i));
+        std::error_code ec;
+        if (!fs::exists(fs::symlink_status(p, ec)))
+            return p;
+    }
+}
+
+} // namespace
+
+namespace {
+
+fs::path bezKoncowego(const fs::path& p)
+{
+    fs::path n = p.lexically_normal();
+    return n.has_filename() ? n : n.parent_path();
+}
+
+} // namespace
+
+Rozpakowane::Rozpakowane(const fs::path& archiwum, const fs::path& cel) : cel_(bezKoncowego(cel)), nowe_(obok(cel_, "nowe"))
+{
+    std::error_code ec;
+    try {
+        plikow_ = rozpakuj(archiwum, nowe_);
+        if (plikow_ == 0)
+            throw rt::Error("Archiwum nie zawiera plików");
+    } catch (...) {
+        fs::remove_all(nowe_, ec);
+        throw;
+    }
+}
+
+Rozpakowane::~Rozpakowane()
+{
+    std::error_code ec;
+    fs::remove_all(nowe_, ec);
+}
+
+void Rozpakowane::zamien(const std::vector<std::string>& zachowaj)
+{
+    const fs::path& cel = cel_;
+    const fs::path& nowe = nowe_;
+    const auto zachowany = [&](const fs::path& nazwa) {
+        const std::string n = rt::upper(nazwa.string());
+        return std::any_of(zachowaj.begin(), zachowaj.end(), [&](const std::string& z) { return rt::upper(z) == n; });
+    };
+    std::error_code ec;
+    fs::create_directories(cel, ec);
+    const fs::path stare = obok(cel, "stare");
+    std::vector<fs::path> przeniesioneStare, przeniesioneNowe;
+    std::string blad;
+    if (!fs::is_directory(nowe, ec))
+        blad = "Brak rozpakowanych danych";
+    else if (!fs::create_directory(stare, ec))
+        blad = "Nie można utworzyć katalogu " + stare.generic_string() + ": " + ec.message();
+    if (blad.empty())
+        for (const auto& e : fs::directory_iterator(cel, ec)) {
+            const fs::path n = e.path().filename();
+            if (zachowany(n))
+                continue;
+            fs::rename(cel / n, stare / n, ec);
+            if (ec) {
+                blad = "Nie można przenieść " + (cel / n).generic_string() + ": " + ec.message();
+                break;
+            }
+            przeniesioneStare.push_back(n);
+        }
+    if (blad.empty() && ec)
+        blad = "Nie można odczytać katalogu " + cel.generic_string() + ": " + ec.message();
+    if (blad.empty())
+        for (const auto& e : fs::directory_iterator(nowe, ec)) {
+            const fs::path n = e.path().filename();
+            if (zachowany(n))
+                continue;
+            fs::rename(nowe / n, cel / n, ec);
+            if (ec) {
+                blad = "Nie można przenieść " + (cel / n).generic_string() + ": " + ec.message();
+                break;
+            }
+            przeniesioneNowe.push_back(n);
+        }
+    if (blad.empty()) {
+        fs::remove_all(stare, ec);
+        fs::remove_all(nowe, ec);
+        return;
+    }
+    // Put everything back as it was.
+    bool cofniete = true;
+    for (const fs::path& n : przeniesioneNowe) {
+        std::error_code e2;
+        fs::rename(cel / n, nowe / n, e2);
+        cofniete = cofniete && !e2;
+    }
+    for (const fs::path& n : przeniesioneStare) {
+        std::error_code e2;
+        fs::rename(stare / n, cel / n, e2);
+        cofniete = cofniete && !e2;
+    }
+    if (cofniete)
+        fs::remove_all(stare, ec);
+    else
+        blad += ". Poprzednie dane pozostały w katalogu " + stare.generic_string();
+    throw rt::Error(blad);
+}
+
+int zastapZawartosc(const fs::path& archiwum, const fs::path& cel, const std::vector<std::string>& zachowaj)
+{
+    Rozpakowane r(archiwum, cel);
+    r.zamien(zachowaj);
+    return r.plikow();
+}
+
+} // namespace kalvero::zip

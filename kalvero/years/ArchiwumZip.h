@@ -1,0 +1,60 @@
+// Reading of the ZIP archives the program writes (backups, automatic archives, office
+// company archives): stored and deflated entries, every name checked before anything is written.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace kalvero::zip {
+
+struct Pozycja {
+    std::string nazwa;               // as stored, '/' separated
+    std::uint16_t metoda = 0;        // 0 stored, 8 deflated
+    std::uint16_t flagi = 0;
+    std::uint32_t crc = 0;
+    std::uint32_t rozmiarSpakowany = 0;
+    std::uint32_t rozmiar = 0;
+    std::uint32_t naglowek = 0;      // offset of the local header
+    bool katalog() const { return !nazwa.empty() && nazwa.back() == '/'; }
+};
+
+// A name that stays inside the target folder: relative, no "..", no drive, no backslash path.
+bool bezpiecznaNazwa(const std::string& nazwa);
+
+// The central directory. Throws rt::Error with the reason for a damaged archive, an
+// encrypted or otherwise unsupported entry, or an unsafe name.
+std::vector<Pozycja> spis(const std::filesystem::path& archiwum);
+
+// Unpacks every entry under `cel` (created when missing), checking each entry's size and
+// CRC. Throws rt::Error with the reason; what was written so far stays for the caller to
+// remove (callers unpack into a folder of their own). Returns the number of files.
+int rozpakuj(const std::filesystem::path& archiwum, const std::filesystem::path& cel);
+
+// An archive unpacked and checked in a folder beside its target, waiting to be swapped in;
+// the folder goes when the object does.
+class Rozpakowane {
+public:
+    Rozpakowane(const std::filesystem::path& archiwum, const std::filesystem::path& cel);
+    ~Rozpakowane();
+    Rozpakowane(const Rozpakowane&) = delete;
+    Rozpakowane& operator=(const Rozpakowane&) = delete;
+    int plikow() const { return plikow_; }
+    // Swaps the unpacked entries into the target (see zastapZawartosc); once only.
+    void zamien(const std::vector<std::string>& zachowaj = {});
+
+private:
+    std::filesystem::path cel_;
+    std::filesystem::path nowe_;
+    int plikow_ = 0;
+};
+
+// Replaces the contents of `cel` with the archive's: unpacked and checked in a folder beside
+// `cel` first, then the entries swapped by renames. Top-level names in `zachowaj` (compared
+// case-insensitively) stay as they are in `cel` and are not taken from the archive. Any
+// failure leaves `cel` as it was and throws rt::Error with the reason. Returns the files unpacked.
+int zastapZawartosc(const std::filesystem::path& archiwum, const std::filesystem::path& cel,
+                    const std::vector<std::string>& zachowaj = {});
+
+} // namespace kalvero::zip
