@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev libgl-dev
   libsqlite3-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev
-  python3 python3-dbfread
+  python3 python3-dbfread python3-pyftpdlib
   xvfb xauth fonts-liberation2
 )
 

@@ -87,7 +87,8 @@ ZmianaFormyOpodatkowania::ZmianaFormyOpodatkowania(bool lRyczalt)
             return;
         }
         otwarte.push_back(n);
-        if (!tbl::FORCEFILELOCK()) {
+        // The area's own lock: one message for a refusal, ours, which says what stopped.
+        if (!obszary.current().forceFileLock()) {
             zamknij();
             rt::NIEPOWODZENIE("Nie można zmienić formy opodatkowania: zbiór " + nazwa +
                               " jest używany na innym stanowisku. Spróbuj ponownie później.");

@@ -5,6 +5,7 @@
 #include "kalvero/shell/Sciezki.h"
 #include "kalvero/years/ArchiwumZip.h"
 #include "kalvero/years/BackUp.h"
+#include "net/KlientFtp.h"
 #include "runtime/CodePage.h"
 #include "runtime/Diagnostyka.h"
 #include "runtime/Messages.h"
@@ -20,6 +21,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <sstream>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -35,10 +37,20 @@ namespace {
 
 bool formaArchiwum(const std::string& zrodlo) { return rt::lower(zrodlo).ends_with(".zip"); }
 
+// The file name of a source; an FTP address is decoded first.
+std::string nazwaPliku(const std::string& zrodlo)
+{
+    if (Officekit::jestFtp(zrodlo)) {
+        const auto adres = net::AdresFtp::z(zrodlo);
+        return adres ? fs::path(adres->sciezka).filename().string() : std::string();
+    }
+    return fs::path(zrodlo).filename().string();
+}
+
 // The company name of an archive: its file name without ".zip".
 std::string nazwaFirmy(const std::string& zrodlo)
 {
-    const std::string plik = fs::path(zrodlo).filename().string();
+    const std::string plik = nazwaPliku(zrodlo);
     return plik.size() > 4 ? plik.substr(0, plik.size() - 4) : std::string();
 }
 
@@ -54,6 +66,11 @@ struct Blokada {
         std::ifstream in(plik);
         if (!in)
             return std::nullopt;
+        return zTekstu(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    }
+    static Blokada zTekstu(const std::string& tekst)
+    {
+        std::istringstream in(tekst);
         Blokada b;
         std::string linia;
         while (std::getline(in, linia)) {
@@ -87,10 +104,11 @@ struct Blokada {
         b.date = data;
         return b;
     }
+    std::string tekst() const { return "host=" + host + "\nuuid=" + uuid + "\ndate=" + date + "\n"; }
     bool save(const fs::path& plik) const
     {
         std::ofstream out(plik, std::ios::trunc);
-        out << "host=" << host << "\nuuid=" << uuid << "\ndate=" << date << "\n";
+        out << tekst();
         out.close();
         return static_cast<bool>(out);
     }
@@ -150,15 +168,17 @@ int policzPliki(const fs::path& folder)
 }
 
 // "Odnaleziono dane firmy": "S" data from the server, "L" the local copy, "W" stop.
-std::string wyborDanych(const std::string& firma, const fs::path& zrodlo, const fs::path& kopia)
+std::string wyborDanych(const std::string& firma, const fs::path& zrodlo, const fs::path& kopia, bool ftp = false)
 {
     std::error_code ec;
     std::string tekst = "Na lokalnym komputerze odnaleziono dane firmy \"" + firma +
                         "\",\r\nktóre nie zostały przesłane na serwer. \r\nMogło tak się stać jeżeli program nie został "
                         "prawidłowo zamknięty,\r\nlub wystąpił problem w trakcie przesyłania danych na serwer.\r\n\r\n";
     tekst += "Wgraj dane z serwera nadpisując dane lokalne";
+    // The archive on an FTP server is not read before the choice.
     try {
-        tekst += "\r\nLiczba plików: " + std::to_string(zip::spis(zrodlo).size());
+        if (!ftp)
+            tekst += "\r\nLiczba plików: " + std::to_string(zip::spis(zrodlo).size());
     } catch (const std::exception&) {
     }
     tekst += "\r\n\r\nPracuj na danych lokalnych i zignoruj dane z serwera\r\nLiczba plików: " +
@@ -171,6 +191,175 @@ std::string wyborDanych(const std::string& firma, const fs::path& zrodlo, const 
     return wybor >= 0 && wybor < 3 ? wyniki[wybor] : std::string();
 }
 
+// Whether the local copy goes back over the server's archive, given the lock found beside it.
+bool decyzjaWyslania(const std::optional<Blokada>& zastana)
+{
+    static const std::string naglowek =
+        "Wersja danych została zmieniona w między czasie, lub ktoś może edytować dane. Twoje dane mogą zostać utracone, "
+        "lub możesz nadpisać dane. ";
+    static const std::string pytanie =
+        "\r\n\r\nCzy chcesz nadpisać dane na serwerze swoimi danymi?\r\n\r\nTak - dane na serwerze zostaną nadpisane, "
+        "ale inna osoba pracująca równolegle na tych danych może je nadpisać.\r\nNie - dane na serwerze nie zostaną "
+        "nadpisane, dane zmienione lokalnie zostaną utracone.";
+    if (!zastana)
+        return rt::PYTANIE(naglowek + "\r\nNie można ustalić, która wersja została otwarta ostatnio na serwerze." + pytanie);
+    if (!stan().oLockFile || zastana->uuid != stan().oLockFile->uuid)
+        return rt::PYTANIE(naglowek + "\r\nDane na serwerze są teraz otwarte na komputerze " + zastana->host +
+                           ".\r\nDane zostały pobrane " + zastana->date + pytanie);
+    return true;
+}
+
+// FTP access of the office: user and password when the address carries none, and whether
+// plain FTP is allowed, from section "Inne" of the office settings. The program only reads them.
+net::KlientFtp::Ustawienia ustawieniaFtp()
+{
+    net::KlientFtp::Ustawienia u;
+    const fs::path plik = rt::katalog("KatalogProgramu") / "Corekit" / "Officekit" / "Ustawienia.ini";
+    std::error_code ec;
+    if (!fs::exists(plik, ec))
+        return u;
+    auto magazyn = corekit::Ustawienia::iniWskazany(plik);
+    u.uzytkownik = magazyn->get("Inne", "FtpUzytkownik");
+    u.haslo = magazyn->get("Inne", "FtpHaslo");
+    u.bezSzyfrowania = rt::lower(magazyn->get("Inne", "FtpBezSzyfrowania")) == "tak";
+    u.plikCA = magazyn->get("Inne", "FtpPlikCertyfikatow");
+    return u;
+}
+
+// A working archive beside the local copies: same disk as the copy it is unpacked into.
+fs::path archiwumRobocze(const std::string& zrodlo, const std::string& rodzaj)
+{
+    const fs::path kopia = Officekit::kopiaLokalna(zrodlo);
+    std::error_code ec;
+    fs::create_directories(kopia.parent_path(), ec);
+    return kopia.parent_path() /
+           (kopia.filename().string() + "." + rodzaj + "-" +
+            QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString() + ".zip");
+}
+
+// Check-out of an archive on an FTP server: the lock file is read and written beside the
+// archive on the server, the archive fetched into a working file and unpacked over the
+// local copy. Any failure puts the server's lock back as it was found. Returns the copy.
+fs::path checkOutFtp(const std::string& zrodlo, bool firmaMozeBycIstniejacaLokalna)
+{
+    auto& z = rt::Zmienne::instance();
+    const std::string pokaz = net::ukryjDaneLogowania(zrodlo);
+    const std::string plik = nazwaPliku(zrodlo);
+    const std::string firma = nazwaFirmy(zrodlo);
+    if (!formaArchiwum(plik) || firma.empty()) {
+        rt::NIEPOWODZENIE("Nieprawidłowy adres archiwum firmy na serwerze FTP: " + pokaz);
+        zatrzymaj();
+    }
+    const fs::path kopia = Officekit::kopiaLokalna(zrodlo);
+    if (kontrolaZajeta(kopia))
+        zatrzymaj("Program jest już otwarty dla wybranej firmy");
+    static const std::string niePobrano = "Nie można pobrać danych z serwera FTP";
+    const net::KlientFtp klient(zrodlo, ustawieniaFtp());
+    const std::string lck = Officekit::plikBlokady(plik);
+
+    std::string obca;
+    const net::WynikFtp odczyt = klient.pobierzTekst(lck, obca);
+    if (!odczyt.ok && !odczyt.brakPliku) {
+        rt::NIEPOWODZENIE(odczyt.blad);
+        zatrzymaj(niePobrano);
+    }
+    const bool bylaObca = odczyt.ok;
+    if (bylaObca) {
+        const Blokada b = Blokada::zTekstu(obca);
+        const bool tak = rt::PYTANIE("Dane firmy \"" + firma + "\" zostały już otwarte na komputerze \"" + b.host +
+                                     "\".\r\nDane wprowadzone na innym komputerze, a nie zatwierdzone mogą zostać "
+                                     "utracone.\r\nCzy mimo to chcesz otworzyć firmę?");
+        if (!tak)
+            zatrzymaj();
+    }
+    // The lock is replaced in one rename, so the other computer's never goes missing in between.
+    zamknijUchwyt();
+    stan().oLockFile = Blokada::nowa();
+    if (const net::WynikFtp w = klient.wyslijTekst(lck, stan().oLockFile->tekst()); !w.ok) {
+        stan().oLockFile.reset();
+        rt::NIEPOWODZENIE(w.blad);
+        zatrzymaj(niePobrano);
+    }
+    const auto oddajBlokade = [&] {
+        const net::WynikFtp w = bylaObca ? klient.wyslijTekst(lck, obca) : klient.usun(lck);
+        if (!w.ok)
+            rt::Diagnostyka::trace("Officekit:checkOut: nie przywrócono blokady " + lck + ": " + w.blad);
+        stan().oLockFile.reset();
+        z.set("gFirmaZrodlo", "");
+    };
+    z.set("gFirmaZrodlo", zrodlo);
+    std::error_code ec;
+    std::string wybor = "S";
+    if (fs::is_directory(kopia, ec))
+        wybor = firmaMozeBycIstniejacaLokalna ? "L" : wyborDanych(firma, {}, kopia, true);
+    if (wybor != "S" && wybor != "L") {
+        oddajBlokade();
+        zatrzymaj();
+    }
+    if (wybor == "S") {
+        const fs::path robocze = archiwumRobocze(zrodlo, "pobierane");
+        const net::WynikFtp w = klient.pobierz(plik, robocze);
+        if (!w.ok) {
+            oddajBlokade();
+            rt::NIEPOWODZENIE(w.blad);
+            zatrzymaj(niePobrano);
+        }
+        try {
+            zip::zastapZawartosc(robocze, kopia);
+        } catch (const std::exception& e) {
+            fs::remove(robocze, ec);
+            oddajBlokade();
+            rt::NIEPOWODZENIE("Nie można rozpakować danych firmy z archiwum " + pokaz + ":\r\n" + e.what());
+            zatrzymaj();
+        }
+        fs::remove(robocze, ec);
+    }
+    return kopia;
+}
+
+// Check-in to an FTP server: the archive is packed locally, sent under a temporary name and
+// renamed over the server's; only then do the local copy and the lock go.
+void checkInFtp(const std::string& zrodlo)
+{
+    const std::string pokaz = net::ukryjDaneLogowania(zrodlo);
+    const net::KlientFtp klient(zrodlo, ustawieniaFtp());
+    const std::string plik = nazwaPliku(zrodlo);
+    const std::string lck = Officekit::plikBlokady(plik);
+    const std::string zostaja = "\r\nDane pozostaną na komputerze.";
+    std::string tresc;
+    const net::WynikFtp odczyt = klient.pobierzTekst(lck, tresc);
+    if (!odczyt.ok && !odczyt.brakPliku) {
+        rt::NIEPOWODZENIE("Nie można przesłać danych firmy na serwer FTP " + pokaz + ":\r\n" + odczyt.blad + zostaja);
+        return;
+    }
+    std::optional<Blokada> zastana;
+    if (odczyt.ok)
+        zastana = Blokada::zTekstu(tresc);
+    const fs::path korzen = rt::katalog("KatalogKorzenia");
+    std::error_code ec;
+    if (decyzjaWyslania(zastana)) {
+        const fs::path robocze = archiwumRobocze(zrodlo, "wysylane");
+        std::string blad;
+        try {
+            if (BackUp::spakuj(korzen, robocze) <= 0)
+                blad = "brak plików do zapisania";
+            else if (const net::WynikFtp w = klient.wyslij(plik, robocze); !w.ok)
+                blad = w.blad;
+        } catch (const std::exception& e) {
+            blad = e.what();
+        }
+        fs::remove(robocze, ec);
+        if (!blad.empty()) {
+            rt::NIEPOWODZENIE("Nie można przesłać danych firmy na serwer FTP " + pokaz + ":\r\n" + blad + zostaja);
+            return;
+        }
+    }
+    fs::remove_all(korzen, ec);
+    if (zastana)
+        if (const net::WynikFtp w = klient.usun(lck); !w.ok)
+            rt::Diagnostyka::trace("Officekit:checkIn: nie usunięto blokady " + lck + ": " + w.blad);
+    stan().oLockFile.reset();
+}
 } // namespace
 
 std::string Officekit::plikBlokady(const std::string& zrodlo)
@@ -186,19 +375,18 @@ fs::path Officekit::kopiaLokalna(const std::string& zrodlo)
 void Officekit::checkOut(const std::string& zrodloPodane, bool firmaMozeBycIstniejacaLokalna)
 {
     auto& z = rt::Zmienne::instance();
-    rt::Diagnostyka::trace("Officekit:checkOut " + zrodloPodane + (firmaMozeBycIstniejacaLokalna ? " (lokalna)" : ""));
+    rt::Diagnostyka::trace("Officekit:checkOut " + net::ukryjDaneLogowania(zrodloPodane) +
+                           (firmaMozeBycIstniejacaLokalna ? " (lokalna)" : ""));
     std::string zrodlo = zrodloPodane;
     std::erase(zrodlo, '"');
     if (zrodlo.empty()) {
         rt::NIEPOWODZENIE("Nie podano firmy biura rachunkowego.");
         zatrzymaj();
     }
-    if (jestFtp(zrodlo)) {
-        rt::NIEPOWODZENIE("Pobieranie danych firmy z serwera FTP nie jest dostępne w tej wersji programu.");
-        zatrzymaj();
-    }
-    // "user@path": the user part is a log-in name, the rest the source.
-    if (const auto malpa = zrodlo.find('@'); malpa != std::string::npos) {
+    const bool ftp = jestFtp(zrodlo);
+    // "user@path": the user part is a log-in name, the rest the source. In an FTP address
+    // the user belongs to the address.
+    if (const auto malpa = zrodlo.find('@'); !ftp && malpa != std::string::npos) {
         rt::Diagnostyka::trace("Użytkownik " + zrodlo.substr(0, malpa));
         zrodlo = zrodlo.substr(malpa + 1);
     }
@@ -206,7 +394,9 @@ void Officekit::checkOut(const std::string& zrodloPodane, bool firmaMozeBycIstni
     const bool sciezka = zrodlo.find('/') != std::string::npos || zrodlo.find('\\') != std::string::npos;
     std::error_code ec;
     fs::path korzen;
-    if (formaArchiwum(zrodlo)) {
+    if (ftp) {
+        korzen = checkOutFtp(zrodlo, firmaMozeBycIstniejacaLokalna);
+    } else if (formaArchiwum(zrodlo)) {
         const std::string firma = nazwaFirmy(zrodlo);
         const fs::path kopia = kopiaLokalna(zrodlo);
         if (firma.empty()) {
@@ -327,26 +517,19 @@ void Officekit::checkIn()
     const std::string zrodlo = z.text("gFirmaZrodlo");
     if (zrodlo.empty() || z.logical("lPominCheckInFirmy"))
         return;
-    rt::Diagnostyka::trace("Officekit:checkIn " + zrodlo);
+    rt::Diagnostyka::trace("Officekit:checkIn " + net::ukryjDaneLogowania(zrodlo));
     // A folder source is worked on in place: nothing needs to go back.
     if (!formaArchiwum(zrodlo))
         return;
     zamknijUchwyt();
+    if (jestFtp(zrodlo)) {
+        checkInFtp(zrodlo);
+        return;
+    }
     const fs::path blokada = plikBlokady(zrodlo);
     const std::optional<Blokada> zastana = Blokada::load(blokada);
-    static const std::string naglowek =
-        "Wersja danych została zmieniona w między czasie, lub ktoś może edytować dane. Twoje dane mogą zostać utracone, "
-        "lub możesz nadpisać dane. ";
-    static const std::string pytanie =
-        "\r\n\r\nCzy chcesz nadpisać dane na serwerze swoimi danymi?\r\n\r\nTak - dane na serwerze zostaną nadpisane, "
-        "ale inna osoba pracująca równolegle na tych danych może je nadpisać.\r\nNie - dane na serwerze nie zostaną "
-        "nadpisane, dane zmienione lokalnie zostaną utracone.";
-    bool wyslij = true;
-    if (!zastana)
-        wyslij = rt::PYTANIE(naglowek + "\r\nNie można ustalić, która wersja została otwarta ostatnio na serwerze." + pytanie);
-    else if (!stan().oLockFile || zastana->uuid != stan().oLockFile->uuid)
-        wyslij = rt::PYTANIE(naglowek + "\r\nDane na serwerze są teraz otwarte na komputerze " + zastana->host +
-                             ".\r\nDane zostały pobrane " + zastana->date + pytanie);
+
+    const bool wyslij = decyzjaWyslania(zastana);
     const fs::path korzen = rt::katalog("KatalogKorzenia");
     std::error_code ec;
     if (wyslij) {

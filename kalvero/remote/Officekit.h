@@ -1,7 +1,7 @@
 // The accounting-office data mode: a company's data taken from its source (a folder, a
-// name under the office folder, or a .zip archive unpacked into a local copy with a lock
-// file beside it), the data root derived from that source, the office settings, and the
-// data given back at exit (an archive is packed back over its source).
+// name under the office folder, or a .zip archive on a share or an FTP server unpacked into a
+// local copy with a lock file beside it), the data root derived from that source, the office
+// settings, and the data given back at exit (an archive is packed back over its source).
 #pragma once
 
 #include "runtime/Value.h"
@@ -26,7 +26,9 @@ public:
     static void zachowajInformacje();
     static void checkIn();
 
-    // An FTP location (not a folder of this computer).
+    // An FTP location (not a folder of this computer): "ftp://[user[:password]@]host[:port]/path".
+    // Reached over TLS unless the office settings allow plain FTP ("FtpBezSzyfrowania");
+    // user and password may also come from "FtpUzytkownik" and "FtpHaslo" of those settings.
     static bool jestFtp(const std::string& zrodlo);
     // The lock file of an archive source: Firma.zip -> Firma.lck in the same folder.
     static std::string plikBlokady(const std::string& zrodlo);

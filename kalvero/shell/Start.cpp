@@ -1,5 +1,6 @@
 // Start of Kalvero: entry, start-up sequence, initialisation and the single-instance lock.
 #include "kalvero/shell/Start.h"
+#include "net/KlientFtp.h"
 
 #include "appkit/Aplikacja.h"
 #include "appkit/KoniecProgramu.h"
@@ -220,7 +221,8 @@ void Start::Inicjalizacja(const std::string& argument1, const std::string& argum
     PoNazwie::klasowa("Portal", "inicjalizujZmienne", {}, false);
 
     if (parametr("-f")) {
-        rt::Diagnostyka::trace("zapamietaj firme parametr: " + argument2);
+        // The source may carry an FTP user and password: never into the trace.
+        rt::Diagnostyka::trace("zapamietaj firme parametr: " + net::ukryjDaneLogowania(argument2));
         z.set("gFirmaZrodloParametr", argument2);
         PoNazwie::klasowa("Officekit", "checkOut", {argument2, z.get("lFirmaMozeBycIstniejacaLokalna")});
         naWierzch();

@@ -1,10 +1,13 @@
 // The accounting-office check-out and check-in: a folder source used in place, a .zip source
-// unpacked into a local copy with a lock file beside it and packed back at exit, and the
-// stops for a company open elsewhere, a hostile archive or a source this build cannot take.
+// on a share or on an FTP server (a real one on 127.0.0.1) unpacked into a local copy with a
+// lock file beside it and packed back at exit, and the stops for a company open elsewhere,
+// a hostile archive, a server that fails or refuses.
 #include "appkit/Aplikacja.h"
 #include "kalvero/remote/Officekit.h"
 #include "kalvero/years/ArchiwumZip.h"
 #include "kalvero/years/BackUp.h"
+#include "net/SerwerFtpTestowy.h"
+#include "runtime/Diagnostyka.h"
 #include "runtime/Error.h"
 #include "runtime/Messages.h"
 #include "runtime/NameRegistry.h"
@@ -16,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -318,4 +322,252 @@ TEST_F(OfficekitTest, AHostileArchiveStopsTheCheckOutAndWritesNothingOutside)
     EXPECT_FALSE(fs::exists(baza / "x.tx"));
     EXPECT_FALSE(fs::exists(baza / "Biuro" / "Firma.lck"));
     EXPECT_EQ(rt::Zmienne::instance().text("gFirma"), "");
+}
+
+namespace {
+
+const std::string uzytkownikFtp = "biuro-jan";
+const std::string hasloFtp = "Tajne-Haslo-91";
+
+// The office's FTP server: Firma.zip in the folder "dane" of a real server on 127.0.0.1.
+class OfficekitFtpTest : public OfficekitTest {
+protected:
+    void SetUp() override
+    {
+        if (!net::SerwerFtpTestowy::dostepny())
+            GTEST_SKIP() << "python3-pyftpdlib is not installed (scripts/packages.sh)";
+        OfficekitTest::SetUp();
+        naSerwerze = baza / "Serwer";
+        fs::create_directories(naSerwerze / "dane");
+        zapisz(baza / "Zrodlo" / "Firma" / "Tabele" / "T.dbf", "tabele");
+        zapisz(baza / "Zrodlo" / "Firma" / "2025" / "A.txt", "z serwera");
+        kalvero::BackUp::spakuj(baza / "Zrodlo" / "Firma", archiwum());
+        ustawienia("FtpBezSzyfrowania=tak\n");
+        uruchom();
+    }
+    void TearDown() override
+    {
+        serwer.reset();
+        rt::Diagnostyka::zakoncz();
+        OfficekitTest::TearDown();
+    }
+    void uruchom(bool zapis = true)
+    {
+        serwer.reset();
+        serwer = std::make_unique<net::SerwerFtpTestowy>(naSerwerze, uzytkownikFtp, hasloFtp, zapis);
+    }
+    // Section "Inne" of the office settings.
+    void ustawienia(const std::string& klucze)
+    {
+        zapisz(baza / "Kalvero" / "Corekit" / "Officekit" / "Ustawienia.ini", "[Inne]\n" + klucze);
+    }
+    std::string adres(const std::string& dane = uzytkownikFtp + ":" + hasloFtp) const
+    {
+        return "ftp://" + (dane.empty() ? std::string() : dane + "@") + "127.0.0.1:" +
+               std::to_string(serwer->port()) + "/dane/Firma.zip";
+    }
+    fs::path archiwum() const { return naSerwerze / "dane" / "Firma.zip"; }
+    fs::path blokada() const { return naSerwerze / "dane" / "Firma.lck"; }
+    std::set<std::string> plikiSerwera() const
+    {
+        std::set<std::string> s;
+        for (const auto& e : fs::directory_iterator(naSerwerze / "dane"))
+            s.insert(e.path().filename().string());
+        return s;
+    }
+    // Nothing but the local copies themselves: no working archive left beside them.
+    std::set<std::string> obokKopii() const
+    {
+        std::set<std::string> s;
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(baza / "Kalvero" / "OfficekitLokalne", ec))
+            s.insert(e.path().filename().string());
+        return s;
+    }
+    fs::path naSerwerze;
+    std::unique_ptr<net::SerwerFtpTestowy> serwer;
+};
+
+} // namespace
+
+TEST_F(OfficekitFtpTest, CheckOutAndCheckInRoundTripOverFtp)
+{
+    checkOut("\"" + adres() + "\"");
+    auto& z = rt::Zmienne::instance();
+    EXPECT_EQ(z.text("gFirma"), "Firma");
+    EXPECT_EQ(z.text("gFirmaZrodlo"), adres()) << "the user stays part of an FTP address";
+    EXPECT_EQ(z.text("KatalogKorzenia"), rt::tekstKatalogu(lokalna()));
+    EXPECT_EQ(czytaj(lokalna() / "2025" / "A.txt"), "z serwera");
+    EXPECT_EQ(czytaj(lokalna() / "Tabele" / "T.dbf"), "tabele");
+    EXPECT_NE(czytaj(blokada()).find("uuid="), std::string::npos) << "the lock lies beside the archive on the server";
+    EXPECT_EQ(obokKopii(), (std::set<std::string>{"Firma"}));
+    EXPECT_TRUE(komunikaty->recorded().empty());
+
+    const std::string przedZapisem = czytaj(archiwum());
+    zapisz(lokalna() / "2025" / "B.txt", "praca w biurze");
+    fs::remove(lokalna() / "2025" / "A.txt");
+    kalvero::Officekit::checkIn();
+    EXPECT_TRUE(komunikaty->recorded().empty()) << "the same check-out's lock: no question";
+    EXPECT_NE(czytaj(archiwum()), przedZapisem);
+    const auto dane = zawartosc(archiwum());
+    EXPECT_EQ(dane.count("2025/A.txt"), 0u);
+    EXPECT_EQ(dane.at("2025/B.txt"), "praca w biurze");
+    EXPECT_EQ(dane.at("Tabele/T.dbf"), "tabele");
+    EXPECT_EQ(plikiSerwera(), (std::set<std::string>{"Firma.zip"})) << "lock and temporary names gone";
+    EXPECT_FALSE(fs::exists(lokalna()));
+    EXPECT_TRUE(obokKopii().empty());
+
+    // User and password from the office settings when the address has none; an existing
+    // local copy from a failed check-in is offered without the server's file count.
+    ustawienia("FtpBezSzyfrowania=tak\nFtpUzytkownik=" + uzytkownikFtp + "\nFtpHaslo=" + hasloFtp + "\n");
+    zapisz(lokalna() / "2025" / "C.txt", "lokalne");
+    z.set("gFirma", "");
+    komunikaty->answerChoice(0);
+    checkOut(adres(""));
+    ASSERT_EQ(komunikaty->recorded().size(), 1u);
+    EXPECT_EQ(komunikaty->recorded()[0].title, "Odnaleziono dane firmy");
+    const std::string dialog = komunikaty->texts()[0];
+    EXPECT_EQ(dialog.find("Liczba plików"), dialog.rfind("Liczba plików")) << "only the local copy is counted";
+    EXPECT_EQ(czytaj(lokalna() / "2025" / "B.txt"), "praca w biurze");
+    EXPECT_FALSE(fs::exists(lokalna() / "2025" / "C.txt")) << "the server's copy replaces the local one whole";
+    EXPECT_TRUE(fs::exists(blokada()));
+}
+
+TEST_F(OfficekitFtpTest, AnotherComputersLockOnTheServerIsRefusedOrTakenOver)
+{
+    const std::string obca = "host=inny\nuuid=obcy\ndate=01.02.2025 10:00:00\n";
+    zapisz(blokada(), obca);
+    auto& z = rt::Zmienne::instance();
+    komunikaty->answer(false);
+    EXPECT_THROW(checkOut(adres()), rt::FatalError);
+    ASSERT_EQ(komunikaty->recorded().size(), 2u);
+    EXPECT_EQ(komunikaty->texts()[0].rfind("Dane firmy \"Firma\" zostały już otwarte na komputerze \"inny\".", 0), 0u);
+    EXPECT_EQ(komunikaty->texts()[1], "Program zatrzymany");
+    EXPECT_EQ(czytaj(blokada()), obca) << "the other computer's lock stays";
+    EXPECT_FALSE(fs::exists(lokalna()));
+    EXPECT_EQ(z.text("gFirma"), "");
+
+    // Taken over, but the archive cannot be fetched: the other computer's lock comes back.
+    fs::rename(archiwum(), baza / "Firma.zip");
+    komunikaty->clear();
+    komunikaty->answer(true);
+    EXPECT_THROW(checkOut(adres()), rt::FatalError);
+    EXPECT_EQ(komunikaty->texts().back(), "Nie można pobrać danych z serwera FTP");
+    EXPECT_NE(komunikaty->texts()[1].find("nie ma pliku Firma.zip"), std::string::npos) << komunikaty->texts()[1];
+    EXPECT_EQ(czytaj(blokada()), obca);
+    EXPECT_EQ(plikiSerwera(), (std::set<std::string>{"Firma.lck"}));
+    EXPECT_TRUE(obokKopii().empty());
+    EXPECT_EQ(z.text("gFirmaZrodlo"), "");
+
+    fs::rename(baza / "Firma.zip", archiwum());
+    komunikaty->clear();
+    komunikaty->answer(true);
+    checkOut(adres());
+    EXPECT_EQ(z.text("gFirma"), "Firma");
+    const std::string nasza = czytaj(blokada());
+    EXPECT_NE(nasza, obca);
+    EXPECT_NE(nasza.find("uuid="), std::string::npos);
+
+    // The other computer takes it back meanwhile: check-in asks, and "no" gives up the changes.
+    zapisz(lokalna() / "2025" / "A.txt", "zmienione");
+    zapisz(blokada(), obca);
+    komunikaty->clear();
+    komunikaty->answer(false);
+    kalvero::Officekit::checkIn();
+    ASSERT_EQ(komunikaty->recorded().size(), 1u);
+    EXPECT_NE(komunikaty->texts()[0].find("Dane na serwerze są teraz otwarte na komputerze inny."), std::string::npos);
+    EXPECT_EQ(zawartosc(archiwum()).at("2025/A.txt"), "z serwera");
+    EXPECT_FALSE(fs::exists(lokalna()));
+    EXPECT_EQ(plikiSerwera(), (std::set<std::string>{"Firma.zip"})) << "the lock found goes, whichever computer it names";
+}
+
+TEST_F(OfficekitFtpTest, AFailedUploadLeavesTheServerArchiveWholeAndTheLocalCopy)
+{
+    checkOut(adres());
+    zapisz(lokalna() / "2025" / "A.txt", "praca w biurze");
+    const std::string archiwumPrzed = czytaj(archiwum());
+    const std::string blokadaPrzed = czytaj(blokada());
+    auto& z = rt::Zmienne::instance();
+    struct Przypadek {
+        std::string opis;
+        bool serwerDziala;
+        bool zapis;
+    };
+    for (const Przypadek& p : std::vector<Przypadek>{
+             {"the server refuses to store", true, false},
+             {"the server is gone", false, false},
+         }) {
+        SCOPED_TRACE(p.opis);
+        uruchom(p.zapis);
+        z.set("gFirmaZrodlo", adres());   // the same folder, served anew
+        if (!p.serwerDziala)
+            serwer->zatrzymaj();
+        komunikaty->clear();
+        kalvero::Officekit::checkIn();
+        ASSERT_EQ(komunikaty->recorded().size(), 1u);
+        EXPECT_EQ(komunikaty->recorded()[0].kind, rt::MessageKind::Niepowodzenie);
+        const std::string t = komunikaty->texts()[0];
+        EXPECT_EQ(t.rfind("Nie można przesłać danych firmy na serwer FTP ftp://***@127.0.0.1:", 0), 0u) << t;
+        EXPECT_NE(t.find("Dane pozostaną na komputerze."), std::string::npos) << t;
+        EXPECT_EQ(czytaj(archiwum()), archiwumPrzed);
+        EXPECT_EQ(czytaj(blokada()), blokadaPrzed);
+        EXPECT_EQ(plikiSerwera(), (std::set<std::string>{"Firma.zip", "Firma.lck"}));
+        EXPECT_EQ(czytaj(lokalna() / "2025" / "A.txt"), "praca w biurze");
+        EXPECT_EQ(obokKopii(), (std::set<std::string>{"Firma"}));
+    }
+    // Once the server takes files again, the kept copy goes up and everything is cleared.
+    uruchom();
+    z.set("gFirmaZrodlo", adres());
+    komunikaty->clear();
+    kalvero::Officekit::checkIn();
+    EXPECT_TRUE(komunikaty->recorded().empty());
+    EXPECT_EQ(zawartosc(archiwum()).at("2025/A.txt"), "praca w biurze");
+    EXPECT_EQ(plikiSerwera(), (std::set<std::string>{"Firma.zip"}));
+    EXPECT_FALSE(fs::exists(lokalna()));
+}
+
+TEST_F(OfficekitFtpTest, CredentialsNeverReachMessagesOrTheDiagnostics)
+{
+    const fs::path slad = baza / "Diagnostyka.txt";
+    rt::Diagnostyka::wlacz(slad);
+    auto& z = rt::Zmienne::instance();
+    struct Przypadek {
+        std::string opis;
+        std::string ustawienia;
+        std::string haslo;
+        std::string fragment;   // of the failure reported before the stop
+    };
+    for (const Przypadek& p : std::vector<Przypadek>{
+             {"wrong password", "FtpBezSzyfrowania=tak\n", "Zle" + hasloFtp, "nie przyjął nazwy użytkownika lub hasła"},
+             // By default the server must speak TLS; this one does not, so nothing is sent at all.
+             {"plain FTP not allowed", "", hasloFtp, "nie obsługuje połączeń szyfrowanych (FTPS)"},
+         }) {
+        SCOPED_TRACE(p.opis);
+        ustawienia(p.ustawienia);
+        komunikaty->clear();
+        z.set("gFirma", "");
+        EXPECT_THROW(checkOut(adres(uzytkownikFtp + ":" + p.haslo)), rt::FatalError);
+        ASSERT_EQ(komunikaty->texts().size(), 2u);
+        EXPECT_NE(komunikaty->texts()[0].find(p.fragment), std::string::npos) << komunikaty->texts()[0];
+        EXPECT_EQ(komunikaty->texts()[1], "Nie można pobrać danych z serwera FTP");
+        EXPECT_EQ(plikiSerwera(), (std::set<std::string>{"Firma.zip"})) << "no lock was left";
+        EXPECT_FALSE(fs::exists(lokalna()));
+        for (const auto& t : komunikaty->texts()) {
+            EXPECT_EQ(t.find(hasloFtp), std::string::npos) << t;
+            EXPECT_EQ(t.find(uzytkownikFtp), std::string::npos) << t;
+        }
+    }
+    // A whole round trip with diagnostics on.
+    ustawienia("FtpBezSzyfrowania=tak\n");
+    komunikaty->clear();
+    checkOut(adres());
+    kalvero::Officekit::checkIn();
+    EXPECT_TRUE(komunikaty->recorded().empty());
+    EXPECT_EQ(plikiSerwera(), (std::set<std::string>{"Firma.zip"}));
+    rt::Diagnostyka::zakoncz();
+    const std::string log = czytaj(slad);
+    EXPECT_NE(log.find("Officekit:checkOut ftp://***@127.0.0.1:"), std::string::npos) << log;
+    EXPECT_NE(log.find("Officekit:checkIn ftp://***@127.0.0.1:"), std::string::npos) << log;
+    EXPECT_EQ(log.find(hasloFtp), std::string::npos) << log;
+    EXPECT_EQ(log.find(uzytkownikFtp), std::string::npos) << log;
 }
