@@ -8,6 +8,7 @@
 #include "corekit/PoleNipu.h"
 #include "corekit/PoleTekstowe.h"
 #include "corekit/PoleUrzeduSkarbowego.h"
+#include "kalvero/partners/PlanWspolnikow.h"
 #include "kalvero/partners/TabelaWspolnik.h"
 #include "kalvero/shell/UchwytOkna.h"
 #include "runtime/Messages.h"
@@ -21,6 +22,13 @@ std::string przyciete(const rt::Value& v) { return rt::STRTRIM(v); }
 } // namespace
 
 EdycjaWspolnikow::EdycjaWspolnikow(const std::string& tytul, long rekord) : OknoEdycji(tytul, 0, rekord)
+{
+    WewnetrznyZbior = "WSPOLNIK";
+}
+
+EdycjaWspolnikow::EdycjaWspolnikow(const std::string& tytul, int workSpace, long rekord,
+                                   corekit::Odswiezalny* przegladarka)
+    : OknoEdycji(tytul, workSpace, rekord, przegladarka)
 {
     WewnetrznyZbior = "WSPOLNIK";
 }
@@ -118,6 +126,11 @@ bool EdycjaWspolnikow::ZapiszZmiany()
     a->put("UDZIAL", pole<corekit::PoleLiczby>(Udzial)->liczba());
     a->flush();
     tbl::RECUNLOCK();
+    // The lists show the shares' sum as it is now; a sum error never undoes the save.
+    {
+        tbl::SelectGuard straz;
+        PlanWspolnikow::SprawdzSumeUdzialow();
+    }
     return true;
 }
 

@@ -12,6 +12,8 @@ class EdycjaWspolnikow : public corekit::OknoEdycji {
 public:
     // rekord: 0 a new owner, n the owner in row n.
     explicit EdycjaWspolnikow(const std::string& tytul, long rekord = 0);
+    // From a list: its work area of WSPOLNIK, and the list refreshed after a save.
+    EdycjaWspolnikow(const std::string& tytul, int workSpace, long rekord, corekit::Odswiezalny* przegladarka);
 
     void TworzPola() override;
     void WypelnijPola() override;
