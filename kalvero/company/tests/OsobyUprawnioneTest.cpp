@@ -1,6 +1,7 @@
 // The persons authorised to issue invoices: the list over OSOBYF with its default mark,
 // setting the default issuer in FIRMA and oFirma, deleting, and the person editor's
 // checks and its save under the record lock.
+#include "kalvero/company/tests/support/DaneFirmyTest.h"
 #include "companykit/Firma.h"
 #include "corekit/PoleTekstowe.h"
 #include "gui/Pilot.h"
@@ -34,19 +35,11 @@ struct Osoba {
     bool operator==(const Osoba&) const = default;
 };
 
-class OsobyUprawnioneTest : public ::testing::Test {
+class OsobyUprawnioneTest : public DaneFirmyTest {
 protected:
     void SetUp() override
     {
-        gui::Pilot::aplikacja();
-        komunikaty = std::make_shared<rt::ScriptedMessages>();
-        rt::setMessageFace(komunikaty);
-        ASSERT_TRUE(dane.isValid());
-        ASSERT_TRUE(konfiguracja.isValid());
-        ::setenv("XDG_CONFIG_HOME", konfiguracja.path().toStdString().c_str(), 1);
-        tbl::WorkAreas::instance().closeAll();
-        tbl::Dictionary::instance().setDataRoot(dane.path().toStdString());
-        tbl::Dictionary::instance().setYear(2025);
+        DaneFirmyTest::SetUp();
         auto& z = rt::Zmienne::instance();
         z.set("RokKsiegowy", 2025);
         // The column shows the shared bitmaps; texts stand in for them here.
@@ -142,9 +135,6 @@ protected:
         gui::Pilot::wpisz(*e.Pole[2], imie);
     }
 
-    QTemporaryDir dane;
-    QTemporaryDir konfiguracja;
-    std::shared_ptr<rt::ScriptedMessages> komunikaty;
     std::shared_ptr<companykit::Firma> firma;
     std::unique_ptr<PlanOsobUprawnionychDoWystawianiaFaktur> lista;
 };

@@ -1,5 +1,6 @@
 // The taxpayer-status drop-down: its items and codes, where it sits, and its round trip
 // through STATUS_POD in the company editor.
+#include "kalvero/company/tests/support/DaneFirmyTest.h"
 #include "kalvero/company/PoleStatusuPodatnika.h"
 
 #include "gui/OknoBazowe.h"
@@ -92,19 +93,11 @@ TEST_F(PoleStatusuPodatnikaTest, ReachesDownSoThatTheClosedBoxStaysOnItsRow)
 }
 
 // The field in the company editor: blank STATUS_POD, a chosen status saved and read back.
-class StatusWEdycjiFirmyTest : public ::testing::Test {
+class StatusWEdycjiFirmyTest : public DaneFirmyTest {
 protected:
     void SetUp() override
     {
-        gui::Pilot::aplikacja();
-        komunikaty = std::make_shared<rt::ScriptedMessages>();
-        rt::setMessageFace(komunikaty);
-        ASSERT_TRUE(dane.isValid());
-        ASSERT_TRUE(konfiguracja.isValid());
-        ::setenv("XDG_CONFIG_HOME", konfiguracja.path().toStdString().c_str(), 1);
-        tbl::WorkAreas::instance().closeAll();
-        tbl::Dictionary::instance().setDataRoot(dane.path().toStdString());
-        tbl::Dictionary::instance().setYear(2025);
+        DaneFirmyTest::SetUp();
         auto& z = rt::Zmienne::instance();
         z.set("RokKsiegowy", 2025);
         z.set("MiesiacKsiegowy", 7);
@@ -138,9 +131,6 @@ protected:
         f->goTop();
         return f->getC("STATUS_POD");
     }
-    QTemporaryDir dane;
-    QTemporaryDir konfiguracja;
-    std::shared_ptr<rt::ScriptedMessages> komunikaty;
 };
 
 TEST_F(StatusWEdycjiFirmyTest, BlankStatusIsUnchangedAndAChosenOneIsSavedAndReadBack)

@@ -1,6 +1,7 @@
 // The VAT-rate sets: the list over STVAT with its shipped history, the editor's checks (first
 // day of a month, equal rates), saving under the record lock, deleting, and the VAT-rate
 // service that reads the sets again after a save and after a deletion.
+#include "kalvero/company/tests/support/DaneFirmyTest.h"
 #include "basekit/StawkiVat.h"
 #include "corekit/GlowneOkno.h"
 #include "corekit/PoleDaty.h"
@@ -42,20 +43,12 @@ struct Zapis {
     std::string opisA;
 };
 
-class StawkiVatTest : public ::testing::Test {
+class StawkiVatTest : public DaneFirmyTest {
 protected:
     void SetUp() override
     {
-        gui::Pilot::aplikacja();
-        komunikaty = std::make_shared<rt::ScriptedMessages>();
-        rt::setMessageFace(komunikaty);
-        ASSERT_TRUE(dane.isValid());
-        ASSERT_TRUE(konfiguracja.isValid());
-        ::setenv("XDG_CONFIG_HOME", konfiguracja.path().toStdString().c_str(), 1);
-        tbl::WorkAreas::instance().closeAll();
+        DaneFirmyTest::SetUp();
         rt::Zmienne::instance().set("GOkno", rt::Value());
-        tbl::Dictionary::instance().setDataRoot(dane.path().toStdString());
-        tbl::Dictionary::instance().setYear(2025);
         basekit::StawkiVat::instancja()->Wczytaj();
     }
 
@@ -122,9 +115,6 @@ protected:
         return n;
     }
 
-    QTemporaryDir dane;
-    QTemporaryDir konfiguracja;
-    std::shared_ptr<rt::ScriptedMessages> komunikaty;
     std::unique_ptr<PlanStawekVAT> lista;
 };
 

@@ -1,6 +1,7 @@
 // The change of taxation form on real tables in a temporary year folder: the question as
 // the user reads it for each mix of documents and accounts, which book codes are cleared
 // on Yes, nothing changed on No, and a table held elsewhere stopping the whole change.
+#include "kalvero/company/tests/support/DaneFirmyTest.h"
 #include "kalvero/company/ZmianaFormyOpodatkowania.h"
 
 #include "gui/Pilot.h"
@@ -30,17 +31,11 @@ const std::string NaKsiege = "Zmiana formy opodatkowania z Ewidencji Przychodów
                              "Rozchodów podczas trwania roku księgowego ";
 const std::string Koniec = ". Czy na pewno chcesz to zrobić?";
 
-class ZmianaFormyTest : public ::testing::Test {
+class ZmianaFormyTest : public DaneFirmyTest {
 protected:
     void SetUp() override
     {
-        gui::Pilot::aplikacja();
-        komunikaty = std::make_shared<rt::ScriptedMessages>();
-        rt::setMessageFace(komunikaty);
-        ASSERT_TRUE(dane.isValid());
-        tbl::WorkAreas::instance().closeAll();
-        tbl::Dictionary::instance().setDataRoot(dane.path().toStdString());
-        tbl::Dictionary::instance().setYear(2025);
+        DaneFirmyTest::SetUp();
         rt::Zmienne::instance().set("RokKsiegowy", 2025);
         // The book tables belong to the books library; a table with the one field used
         // here stands in when this program has no declaration of its own.
@@ -104,9 +99,6 @@ protected:
         EXPECT_TRUE(tbl::RECLOCK());
         return n;
     }
-
-    QTemporaryDir dane;
-    std::shared_ptr<rt::ScriptedMessages> komunikaty;
 };
 
 TEST_F(ZmianaFormyTest, QuestionAndClearedCodesForEachMixOfDocumentsAndAccounts)
