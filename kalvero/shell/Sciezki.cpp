@@ -34,7 +34,7 @@ void Sciezki::Rejestruj()
     const bool doKonca = rt::guardedQuiet([&] {
         std::error_code ec;
         fs::path program = z.text("KatalogProgramu");
-        if (!fs::exists(program / PlikProgramu, ec)) {
+        if (!fs::is_regular_file(program / PlikProgramu, ec)) {   // a folder of that name is no program
             const std::string inst = rt::STRTRIM(rt::Value(corekit::QUERYREGISTRY(corekit::HKEY_CURRENT_USER, "Software\\Kalvero\\", "InstPath")));
             fs::path nowy = inst.empty() ? katalogPlikuProgramu() : fs::path(inst);
             if (nowy.empty())

@@ -16,6 +16,7 @@
 #include "kalvero/shell/PetlaZdarzen.h"
 #include "kalvero/shell/PoNazwie.h"
 #include "kalvero/shell/Sciezki.h"
+#include "corekit/Rejestr.h"
 #include "kalvero/shell/Zakonczenie.h"
 #include "kalvero/years/DaneRoczne.h"
 #include "optionkit/Opcje.h"
@@ -570,6 +571,27 @@ int start(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     if (auto twarz = appkit::TwarzBezobslugowa::zeSrodowiska())
         rt::setMessageFace(twarz);
+    // The program works in its installation folder, as a program started from its menu
+    // entry does: the current folder when the program file lies there, else "InstPath" of
+    // the registry stand-in, else the folder the program was started from. Started from
+    // anywhere else, no folder of the program lands there.
+    {
+        std::error_code ec;
+        const fs::path biezacy = fs::current_path(ec);
+        if (!fs::is_regular_file(biezacy / "kalvero", ec)) {   // a folder of that name is no program
+            const std::string inst = rt::STRTRIM(
+                rt::Value(corekit::QUERYREGISTRY(corekit::HKEY_CURRENT_USER, "Software\\Kalvero\\", "InstPath")));
+            fs::path folder;
+            if (!inst.empty() && fs::is_directory(inst, ec))
+                folder = inst;
+            else if (argc > 0 && std::string_view(argv[0]).find('/') != std::string_view::npos)
+                folder = fs::absolute(argv[0], ec).parent_path();
+            else
+                folder = Sciezki::katalogPlikuProgramu();
+            if (!folder.empty())
+                fs::current_path(folder, ec);
+        }
+    }
     std::vector<std::string> argumenty;
     for (int i = 1; i < argc; ++i)
         argumenty.emplace_back(argv[i]);

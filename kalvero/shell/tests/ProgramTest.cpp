@@ -68,7 +68,7 @@ protected:
         env.insert("KALVERO_KOMUNIKATY", QString::fromStdString(plikKomunikatow.string()));
         env.insert("KALVERO_ODPOWIEDZI", odpowiedzi);
         p.setProcessEnvironment(env);
-        p.setWorkingDirectory(QString::fromStdString(katalogProgramu.string()));
+        p.setWorkingDirectory(QString::fromStdString((katalogRoboczy.empty() ? katalogProgramu : katalogRoboczy).string()));
         p.start(QString::fromStdString((katalogProgramu / "kalvero").string()), argumenty);
         Wynik w;
         if (!p.waitForFinished(60000)) {
@@ -84,6 +84,7 @@ protected:
     }
 
     fs::path baza, katalogProgramu, korzen;
+    fs::path katalogRoboczy;   // the current folder of the started program; default its own
 };
 
 int rokBiezacy() { return rt::Date::today().year(); }
@@ -111,6 +112,23 @@ TEST_F(ProgramTest, MaintenanceRunOpensTheYearsTablesAndEnds)
     // The folders of the program were made.
     for (const char* f : {"Raporty", "Uaktualnienie", "Corekit/Kalvero/Ustawienia", "Officekit"})
         EXPECT_TRUE(fs::is_directory(katalogProgramu / f)) << f;
+}
+
+TEST_F(ProgramTest, StartedFromAnotherFolderTheProgramWorksInItsOwn)
+{
+    const fs::path rok = korzen / std::to_string(rokBiezacy());
+    fs::create_directories(rok);
+    katalogRoboczy = baza / "gdzie-indziej";
+    // A source tree holds a folder named like the program: that is no program file.
+    fs::create_directories(katalogRoboczy / "kalvero");
+    const Wynik w = uruchom({"-x"});
+    EXPECT_EQ(w.kod, 0) << w.komunikaty << w.bledy;
+    EXPECT_TRUE(fs::exists(korzen / "Kontrola.dbf"));
+    // Nothing of the program was made in the folder it was started from.
+    std::vector<std::string> tam;
+    for (const auto& e : fs::directory_iterator(katalogRoboczy))
+        tam.push_back(e.path().filename().string());
+    EXPECT_EQ(tam, std::vector<std::string>{"kalvero"});
 }
 
 TEST_F(ProgramTest, ASecondProgramOnTheSameDataRootStops)
