@@ -319,6 +319,7 @@ private:
     void noweDokumentu(bool lZachowajDate);
     bool przeniesDoRokuDokumentu();
     void dokumentyNastepne();
+    void zamknijPoNastepnym(rt::Object& nastepny);
 };
 
 // The hidden editor of the import and of postings: never shown, saved by zapiszIZamknij.

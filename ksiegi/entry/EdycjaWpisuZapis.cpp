@@ -262,6 +262,7 @@ void EdycjaWpisu::dokumentyNastepne()
         const auto podzielona = wpis::wywolajKlase("FunkcjeMagazynu", "MechanizmPodzielonejPlatnosci", {typTransakcji()});
         if (podzielona && wpis::logiczna(*podzielona))
             wyslij("ustawPodzielonaPlatnosc", {stawki_.razemVAT(), nipPodzielonej});
+        zamknijPoNastepnym(o);
     } else if (rodzaj == 2) {
         if (!reg.functionExists("EdycjaKasy")) {
             rt::POWIADOMIENIE("Kasa nie jest dostępna: dokument kasowy nie zostanie wprowadzony.");
@@ -282,7 +283,22 @@ void EdycjaWpisu::dokumentyNastepne()
         wyslij("ustawNumerDokumentu", {numerDokumentu()});
         wyslij("ustawDateDokumentu", {dataDokumentu()});
         wyslij("ustawSymbol", {std::string(rodzajRozliczenia() == 1 ? "KP" : "KW")});
+        zamknijPoNastepnym(o);
     }
+}
+
+// The entry window stays open while the follow-up editor works and closes when it ends.
+void EdycjaWpisu::zamknijPoNastepnym(rt::Object& nastepny)
+{
+    QPointer<QWidget> okno = widget();
+    const rt::Value blok(rt::Block([this, okno](std::span<const rt::Value>) -> rt::Value {
+        if (okno)
+            destroy();
+        return {};
+    }));
+    const rt::Value args[] = {blok};
+    nastepny.send("bNaKoniec", args);
+    delayDestroy();
 }
 
 EdycjaWpisu& EdycjaWpisu::ksieguj(const rt::Value& identyfikator)
@@ -318,4 +334,6 @@ EdycjaWpisu& EdycjaWpisu::ksieguj(const rt::Value& identyfikator)
     return *this;
 }
 
-} // namespace ksiegi
+} // namespace ksiegi#include <QPointer>
+#include <QWidget>
+

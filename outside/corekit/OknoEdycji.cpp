@@ -196,6 +196,10 @@ bool OknoEdycji::Ok()
             k->setFocus();
         return true;
     }
+    if (odroczone_) {
+        odroczone_ = false;
+        return true;
+    }
     destroy();
     return true;
 }
@@ -219,6 +223,10 @@ void OknoEdycji::destroy()
 
 void OknoEdycji::delayDestroy()
 {
+    if (wOk_) {
+        odroczone_ = true;
+        return;
+    }
     QTimer::singleShot(0, widget(), [this] { destroy(); });
 }
 

@@ -57,7 +57,8 @@ public:
     // After a saved new record the window stays open for the next one.
     void ustawWprowadzKolejny(bool l) { wprowadzKolejny_ = l; }
     bool wprowadzKolejny() const { return wprowadzKolejny_; }
-    // The window closes after the current event instead of at once.
+    // Called during OK: the window stays open after this save, and whoever asked closes it
+    // later (a follow-up editor when it ends). Otherwise: it closes after the current event.
     void delayDestroy();
     void naOk(gui::Zdarzenie blok) { bNaOk = std::move(blok); }
 
@@ -94,6 +95,7 @@ private:
     bool wprowadzKolejny_ = false;
     bool wlasnyZbior_ = false;
     bool wOk_ = false;
+    bool odroczone_ = false;   // delayDestroy during OK
 };
 
 // Makes and initialises an editor; null when Init failed.

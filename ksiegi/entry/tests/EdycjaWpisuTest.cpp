@@ -498,6 +498,13 @@ TEST_F(EdycjaWpisuTest, PrzelewZPodzielonaPlatnosciaIDokumentKasowy)
         e.zmianaRozliczenia();
         komunikaty->answer(true);
         ASSERT_TRUE(e.Ok()) << ::testing::PrintToString(komunikaty->texts());
+        // The entry window waits for the transfer editor and closes when that one ends.
+        EXPECT_EQ(e.status(), 1);
+        const auto koniec = przelew->argumenty("bNaKoniec");
+        ASSERT_EQ(koniec.size(), 1u);
+        ASSERT_TRUE(koniec[0].isBlock());
+        koniec[0].eval();
+        EXPECT_EQ(e.status(), 0);
     }
     EXPECT_EQ(komunikaty->texts(), std::vector<std::string>{"Czy chcesz teraz wprowadzić przelew?"});
     ASSERT_EQ(tytulPrzelewu.size(), 1u);
@@ -532,6 +539,10 @@ TEST_F(EdycjaWpisuTest, PrzelewZPodzielonaPlatnosciaIDokumentKasowy)
         e.zmianaRozliczenia();
         e.ustawZaplacono(D("123.00"));
         ASSERT_TRUE(e.Ok()) << ::testing::PrintToString(komunikaty->texts());
+        EXPECT_EQ(e.status(), 1);
+        ASSERT_EQ(kasa->argumenty("bNaKoniec").size(), 1u);
+        kasa->argumenty("bNaKoniec")[0].eval();
+        EXPECT_EQ(e.status(), 0);
     }
     EXPECT_TRUE(komunikaty->texts().empty());
     ASSERT_EQ(tytulKasy.size(), 1u);
