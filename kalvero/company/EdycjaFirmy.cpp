@@ -32,7 +32,7 @@
 #include "kalvero/company/DaneZRejestrow.h"
 #include "kalvero/company/PoleStatusuPodatnika.h"
 #include "kalvero/company/ZmianaFormyOpodatkowania.h"
-#include "kalvero/shell/UchwytOkna.h"
+#include "gui/UchwytOkna.h"
 #include "optionkit/Opcje.h"
 #include "runtime/Messages.h"
 #include "runtime/NameRegistry.h"
@@ -1207,7 +1207,7 @@ std::shared_ptr<rt::Object> klasaEdycjiFirmy()
         auto e = corekit::otworz<EdycjaFirmy>(tytul, nRecno);
         if (!e)
             return {};
-        return oknoSamodzielne("EdycjaFirmy", std::move(e));
+        return gui::oknoSamodzielne("EdycjaFirmy", std::move(e));
     });
     k->addClassMethod("lOdswiezDateRozpoczeciaDzialalnosci", [](std::span<const rt::Value> a) -> rt::Value {
         if (!a.empty())

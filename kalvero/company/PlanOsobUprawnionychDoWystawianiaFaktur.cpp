@@ -5,7 +5,7 @@
 
 #include "companykit/Firma.h"
 #include "kalvero/company/EdycjaOsobyUprawnionejDoWystawianiaFaktur.h"
-#include "kalvero/company/ObiektOkna.h"
+#include "gui/UchwytOkna.h"
 #include "kalvero/company/TabelaOSOBYF.h"
 #include "runtime/Messages.h"
 #include "runtime/NameRegistry.h"
@@ -176,7 +176,7 @@ RT_REGISTER_CLASS("PlanOsobUprawnionychDoWystawianiaFaktur", [](std::span<const 
         return {};
     gui::OknoBazowe* o = gui::OknoBazowe::samodzielne(std::move(plan));
     return rt::Value(
-        std::shared_ptr<rt::Object>(std::make_shared<ObiektOkna>(o, "PlanOsobUprawnionychDoWystawianiaFaktur")));
+        std::shared_ptr<rt::Object>(std::make_shared<gui::UchwytOkna>("PlanOsobUprawnionychDoWystawianiaFaktur", o)));
 });
 
 } // namespace

@@ -4,7 +4,7 @@
 
 #include "basekit/StawkiVat.h"
 #include "kalvero/company/EdycjaStawekVAT.h"
-#include "kalvero/company/ObiektOkna.h"
+#include "gui/UchwytOkna.h"
 #include "runtime/Messages.h"
 #include "runtime/NameRegistry.h"
 #include "runtime/Zmienne.h"
@@ -115,7 +115,7 @@ RT_REGISTER_CLASS("PlanStawekVAT", [](std::span<const rt::Value>) -> rt::Value {
     if (!plan->Init())
         return {};
     gui::OknoBazowe* o = gui::OknoBazowe::samodzielne(std::move(plan));
-    return rt::Value(std::shared_ptr<rt::Object>(std::make_shared<ObiektOkna>(o, "PlanStawekVAT")));
+    return rt::Value(std::shared_ptr<rt::Object>(std::make_shared<gui::UchwytOkna>("PlanStawekVAT", o)));
 });
 
 } // namespace

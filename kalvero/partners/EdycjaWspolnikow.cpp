@@ -10,7 +10,7 @@
 #include "corekit/PoleUrzeduSkarbowego.h"
 #include "kalvero/partners/PlanWspolnikow.h"
 #include "kalvero/partners/TabelaWspolnik.h"
-#include "kalvero/shell/UchwytOkna.h"
+#include "gui/UchwytOkna.h"
 #include "runtime/Messages.h"
 #include "runtime/NameRegistry.h"
 #include "tables/Tables.h"
@@ -147,7 +147,7 @@ rt::Value nowyEdytor(std::span<const rt::Value> a)
     auto e = corekit::otworz<EdycjaWspolnikow>(tytul, rekord);
     if (!e)
         return {};
-    return oknoSamodzielne("EdycjaWspolnikow", std::move(e));
+    return gui::oknoSamodzielne("EdycjaWspolnikow", std::move(e));
 }
 
 } // namespace

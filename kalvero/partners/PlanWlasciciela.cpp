@@ -2,7 +2,7 @@
 #include "kalvero/partners/PlanWlasciciela.h"
 
 #include "kalvero/partners/EdycjaWspolnikow.h"
-#include "kalvero/shell/UchwytOkna.h"
+#include "gui/UchwytOkna.h"
 #include "runtime/NameRegistry.h"
 #include "tables/Tables.h"
 
@@ -36,7 +36,7 @@ PlanWlasciciela::PlanWlasciciela(const std::string& cZakladka, bool)
             a = {rt::Value(), rt::Value(), rt::Value(cZakladka)};
         const rt::Value v = rt::createByClassName("PlanWspolnikow", a);
         if (v.isObject())
-            if (auto o = std::dynamic_pointer_cast<UchwytOkna>(v.asObject()))
+            if (auto o = std::dynamic_pointer_cast<gui::UchwytOkna>(v.asObject()))
                 okno_ = o->okno();
     }
     if (okno_)
@@ -50,7 +50,7 @@ RT_REGISTER_CLASS("PlanWlasciciela", [](std::span<const rt::Value> a) -> rt::Val
                       a.size() > 1 && a[1].isLogical() && a[1].asLogical());
     if (!p.okno())
         return {};
-    return rt::Value(std::shared_ptr<rt::Object>(std::make_shared<UchwytOkna>("PlanWlasciciela", p.okno())));
+    return rt::Value(std::shared_ptr<rt::Object>(std::make_shared<gui::UchwytOkna>("PlanWlasciciela", p.okno())));
 });
 
 } // namespace kalvero

@@ -6,7 +6,7 @@
 #include "corekit/PrzyciskZIkona.h"
 #include "companykit/WybierzTaFirme.h"
 #include "kalvero/partners/EdycjaWspolnikow.h"
-#include "kalvero/shell/UchwytOkna.h"
+#include "gui/UchwytOkna.h"
 #include "runtime/Messages.h"
 #include "runtime/NameRegistry.h"
 #include "runtime/Zmienne.h"
@@ -312,7 +312,7 @@ std::shared_ptr<rt::Object> klasa()
         auto plan = std::make_unique<PlanWspolnikow>();
         if (!plan->Init())
             return {};
-        return oknoSamodzielne("PlanWspolnikow", std::move(plan));
+        return gui::oknoSamodzielne("PlanWspolnikow", std::move(plan));
     });
     k->addClassMethod("SprawdzSumeUdzialow", [](std::span<const rt::Value> a) -> rt::Value {
         std::optional<rt::Decimal> t;

@@ -5,7 +5,7 @@
 #include "corekit/PoleOpisu.h"
 #include "corekit/Ustawienia.h"
 #include "kalvero/shell/OdczytUstawien.h"
-#include "kalvero/shell/UchwytOkna.h"
+#include "gui/UchwytOkna.h"
 #include "runtime/CodePage.h"
 #include "runtime/Messages.h"
 #include "runtime/NameRegistry.h"
@@ -109,7 +109,7 @@ namespace {
 // `HistoriaZmian():new()` at start-up, `HistoriaZmian():new(.T.)` from the Help menu.
 RT_REGISTER_CLASS("HistoriaZmian", [](std::span<const rt::Value> a) -> rt::Value {
     const bool pelny = !a.empty() && a[0].isLogical() && a[0].asLogical();
-    return oknoSamodzielne("HistoriaZmian", std::make_unique<HistoriaZmian>(pelny));
+    return gui::oknoSamodzielne("HistoriaZmian", std::make_unique<HistoriaZmian>(pelny));
 });
 
 } // namespace

@@ -8,7 +8,7 @@
 #include "corekit/StaticScalable.h"
 #include "corekit/Ustawienia.h"
 #include "gui/OpenWeb.h"
-#include "kalvero/shell/UchwytOkna.h"
+#include "gui/UchwytOkna.h"
 #include "optionkit/Opcje.h"
 #include "runtime/NameRegistry.h"
 
@@ -74,7 +74,7 @@ namespace {
 
 RT_REGISTER_CLASS("Nowosci", std::function<std::shared_ptr<rt::Object>()>([] {
     auto k = std::make_shared<rt::ClassObject>("Nowosci", [](std::span<const rt::Value>) -> rt::Value {
-        return oknoSamodzielne("Nowosci", std::make_unique<Nowosci>());
+        return gui::oknoSamodzielne("Nowosci", std::make_unique<Nowosci>());
     });
     k->addClassMethod("czyPokazac", [](std::span<const rt::Value>) -> rt::Value { return Nowosci::czyPokazac(); });
     return std::shared_ptr<rt::Object>(k);

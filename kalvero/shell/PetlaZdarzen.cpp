@@ -13,7 +13,7 @@
 #include "gui/Klawisze.h"
 #include "gui/OknoBazowe.h"
 #include "kalvero/shell/PoNazwie.h"
-#include "kalvero/shell/UchwytOkna.h"
+#include "gui/UchwytOkna.h"
 #include "runtime/Diagnostyka.h"
 #include "runtime/Messages.h"
 #include "runtime/UserEvents.h"
@@ -133,7 +133,7 @@ QObject* PetlaZdarzen::celOknaGlownego()
     const rt::Value g = rt::Zmienne::instance().get("GOkno");
     if (g.isObject()) {
         gui::OknoBazowe* o = dynamic_cast<gui::OknoBazowe*>(g.asObject().get());
-        if (auto* u = dynamic_cast<UchwytOkna*>(g.asObject().get()))
+        if (auto* u = dynamic_cast<gui::UchwytOkna*>(g.asObject().get()))
             o = u->okno();
         if (o && o->uchwyt())
             return o->uchwyt();

@@ -4,7 +4,7 @@
 #include "appkit/KoniecProgramu.h"
 #include "corekit/PoleOpisu.h"
 #include "corekit/PrzyciskZIkona.h"
-#include "kalvero/shell/UchwytOkna.h"
+#include "gui/UchwytOkna.h"
 #include "runtime/NameRegistry.h"
 #include "runtime/UserEvents.h"
 #include "runtime/Zmienne.h"
@@ -98,7 +98,7 @@ namespace {
 RT_REGISTER_CLASS("PierwszyStart", [](std::span<const rt::Value>) -> rt::Value {
     auto okno = std::make_shared<PierwszyStart>();
     PierwszyStart* p = okno.get();
-    auto uchwyt = std::make_shared<UchwytOkna>(
+    auto uchwyt = std::make_shared<gui::UchwytOkna>(
         "PierwszyStart", p, std::vector<std::string>{"showDialog", "dialogResult"},
         [p](std::string_view m, std::span<const rt::Value>) -> rt::Value {
             if (rt::foldName(m) == "SHOWDIALOG")

@@ -3,7 +3,7 @@
 
 #include "corekit/SkrotyKlawiszowe.h"
 #include "kalvero/shell/EdycjaSkrotu.h"
-#include "kalvero/shell/UchwytOkna.h"
+#include "gui/UchwytOkna.h"
 #include "runtime/Messages.h"
 #include "runtime/NameRegistry.h"
 #include "tables/Tables.h"
@@ -83,8 +83,8 @@ namespace {
 RT_REGISTER_CLASS("PlanSkrotow", [](std::span<const rt::Value> a) -> rt::Value {
     auto plan = std::make_unique<PlanSkrotow>();
     if (!plan->init(a.empty() ? rt::Value() : a[0]))
-        return rt::Value(std::shared_ptr<rt::Object>(std::make_shared<UchwytOkna>("PlanSkrotow", nullptr)));
-    return oknoSamodzielne("PlanSkrotow", std::move(plan));
+        return rt::Value(std::shared_ptr<rt::Object>(std::make_shared<gui::UchwytOkna>("PlanSkrotow", nullptr)));
+    return gui::oknoSamodzielne("PlanSkrotow", std::move(plan));
 });
 
 } // namespace

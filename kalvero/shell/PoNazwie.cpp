@@ -2,7 +2,7 @@
 #include "kalvero/shell/PoNazwie.h"
 
 #include "gui/OknoBazowe.h"
-#include "kalvero/shell/UchwytOkna.h"
+#include "gui/UchwytOkna.h"
 #include "runtime/Diagnostyka.h"
 #include "runtime/NameRegistry.h"
 #include "runtime/UserEvents.h"
@@ -79,7 +79,7 @@ void PoNazwie::petla(const rt::Value& okno)
         o->petlaZdarzen();
         return;
     }
-    if (auto* u = dynamic_cast<UchwytOkna*>(okno.asObject().get())) {
+    if (auto* u = dynamic_cast<gui::UchwytOkna*>(okno.asObject().get())) {
         if (gui::OknoBazowe* o = u->okno())
             o->petlaZdarzen();
         return;

@@ -5,7 +5,7 @@
 #include "corekit/PrzyciskZIkona.h"
 #include "corekit/Ustawienia.h"
 #include "kalvero/shell/OdczytUstawien.h"
-#include "kalvero/shell/UchwytOkna.h"
+#include "gui/UchwytOkna.h"
 #include "runtime/NameRegistry.h"
 
 namespace kalvero {
@@ -107,7 +107,7 @@ void PowiadomienieOAktualizacjach::dostosuj()
 namespace {
 
 RT_REGISTER_CLASS("PowiadomienieOAktualizacjach", [](std::span<const rt::Value>) -> rt::Value {
-    return oknoSamodzielne("PowiadomienieOAktualizacjach", std::make_unique<PowiadomienieOAktualizacjach>());
+    return gui::oknoSamodzielne("PowiadomienieOAktualizacjach", std::make_unique<PowiadomienieOAktualizacjach>());
 });
 
 } // namespace

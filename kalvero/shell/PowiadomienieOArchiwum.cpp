@@ -6,7 +6,7 @@
 #include "corekit/PrzyciskZIkona.h"
 #include "corekit/Ustawienia.h"
 #include "kalvero/shell/OdczytUstawien.h"
-#include "kalvero/shell/UchwytOkna.h"
+#include "gui/UchwytOkna.h"
 #include "optionkit/Opcje.h"
 #include "runtime/NameRegistry.h"
 
@@ -113,7 +113,7 @@ void PowiadomienieOArchiwum::dostosuj()
 namespace {
 
 RT_REGISTER_CLASS("PowiadomienieOArchiwum", [](std::span<const rt::Value>) -> rt::Value {
-    return oknoSamodzielne("PowiadomienieOArchiwum", std::make_unique<PowiadomienieOArchiwum>());
+    return gui::oknoSamodzielne("PowiadomienieOArchiwum", std::make_unique<PowiadomienieOArchiwum>());
 });
 
 } // namespace

@@ -163,11 +163,6 @@ bool ZamknijOkres::pytanieZawieszenie(const std::string& dokument)
 
 namespace {
 
-std::string tekstArgumentu(std::span<const rt::Value> a)
-{
-    return !a.empty() && a[0].isText() ? a[0].asText() : std::string();
-}
-
 int liczbaArgumentu(std::span<const rt::Value> a, std::size_t i)
 {
     return i < a.size() ? liczba(a[i]) : 0;
@@ -181,10 +176,10 @@ RT_REGISTER_CLASS("ZamknijOkres", std::function<std::shared_ptr<rt::Object>()>([
     });
     k->addClassMethod("otworz", [](std::span<const rt::Value>) -> rt::Value { return ZamknijOkres::otworz(); });
     k->addClassMethod("pytanie", [](std::span<const rt::Value> a) -> rt::Value {
-        return ZamknijOkres::pytanie(tekstArgumentu(a));
+        return ZamknijOkres::pytanie(rt::argumentTekst(a, 0));
     });
     k->addClassMethod("pytanieZawieszenie", [](std::span<const rt::Value> a) -> rt::Value {
-        return ZamknijOkres::pytanieZawieszenie(tekstArgumentu(a));
+        return ZamknijOkres::pytanieZawieszenie(rt::argumentTekst(a, 0));
     });
     return std::shared_ptr<rt::Object>(k);
 }));

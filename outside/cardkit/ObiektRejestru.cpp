@@ -18,10 +18,6 @@ bool ObiektRejestru::hasMember(std::string_view message) const {
     return rt::foldName(message) == rt::foldName("pobierz");
 }
 
-std::string argumentTekst(std::span<const rt::Value> a, std::size_t i) {
-    return i < a.size() && a[i].isText() ? a[i].asText() : std::string{};
-}
-
 rt::Value pobierzPoNIP(std::span<const rt::Value> a,
                        const std::function<std::shared_ptr<rt::Object>(const std::string& nip)>& szukaj)
 {

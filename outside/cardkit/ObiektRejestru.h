@@ -23,8 +23,7 @@ private:
     Pobierz pobierz_;
 };
 
-// The text of argument i, "" when absent or not a text.
-std::string argumentTekst(std::span<const rt::Value> a, std::size_t i);
+using rt::argumentTekst;
 
 // `pobierz("NIP", number, ...)` as the forms call it: the look-up gets the number; any
 // other kind of search answers an entry holding only its error.

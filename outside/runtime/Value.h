@@ -91,6 +91,13 @@ public:
     virtual bool isDerivedFrom(std::string_view cls) const;
 };
 
+// Arguments of a message or a call by name: NIL, or "" for a text, when absent.
+inline Value argument(std::span<const Value> a, std::size_t i) { return i < a.size() ? a[i] : Value(); }
+inline std::string argumentTekst(std::span<const Value> a, std::size_t i)
+{
+    return i < a.size() && a[i].isText() ? a[i].asText() : std::string();
+}
+
 // Utilkit value helpers.
 Value NVL(const Value& x, const Value& deflt);
 bool ACOMPARE(const Array& a, const Array& b);

@@ -53,11 +53,4 @@ bool ObiektEdycji::hasMember(std::string_view message) const
     return std::find(nazwy_.begin(), nazwy_.end(), m) != nazwy_.end();
 }
 
-rt::Value argument(std::span<const rt::Value> a, std::size_t i) { return i < a.size() ? a[i] : rt::Value(); }
-
-std::string argumentTekst(std::span<const rt::Value> a, std::size_t i)
-{
-    return i < a.size() && a[i].isText() ? a[i].asText() : std::string();
-}
-
 } // namespace transferkit

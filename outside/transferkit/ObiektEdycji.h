@@ -33,8 +33,7 @@ private:
     Obsluga obsluga_;
 };
 
-// Argument helpers of the by-name faces: NIL when absent.
-rt::Value argument(std::span<const rt::Value> a, std::size_t i);
-std::string argumentTekst(std::span<const rt::Value> a, std::size_t i);
+using rt::argument;
+using rt::argumentTekst;
 
 } // namespace transferkit

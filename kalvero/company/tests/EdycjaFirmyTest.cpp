@@ -16,7 +16,7 @@
 #include "corekit/RamkaGrupujaca.h"
 #include "corekit/Siec.h"
 #include "gui/Pilot.h"
-#include "kalvero/shell/UchwytOkna.h"
+#include "gui/UchwytOkna.h"
 #include "runtime/Messages.h"
 #include "runtime/NameRegistry.h"
 #include "runtime/Zmienne.h"
@@ -945,7 +945,7 @@ TEST_F(EdycjaFirmyTest, ClassFunctionOpensTheEditorByName)
     const rt::Value okno = rt::createByClassName("EdycjaFirmy");
     ASSERT_TRUE(okno.isObject());
     EXPECT_EQ(okno.asObject()->send("status", {}), rt::Value(1));
-    auto* e = dynamic_cast<EdycjaFirmy*>(std::dynamic_pointer_cast<kalvero::UchwytOkna>(okno.asObject())->okno());
+    auto* e = dynamic_cast<EdycjaFirmy*>(std::dynamic_pointer_cast<gui::UchwytOkna>(okno.asObject())->okno());
     ASSERT_TRUE(e);
     EXPECT_EQ(e->title(), "Edycja danych firmy");
     EXPECT_EQ(e->Pole[1]->pobierzDana(), rt::Value("Po nazwie"));

@@ -6,7 +6,7 @@
 #include "corekit/PoleTekstowe.h"
 #include "gui/Pilot.h"
 #include "kalvero/company/EdycjaOsobyUprawnionejDoWystawianiaFaktur.h"
-#include "kalvero/company/ObiektOkna.h"
+#include "gui/UchwytOkna.h"
 #include "kalvero/company/PlanOsobUprawnionychDoWystawianiaFaktur.h"
 #include "kalvero/company/TabelaOSOBYF.h"
 #include "runtime/Messages.h"
@@ -308,7 +308,7 @@ TEST_F(OsobyUprawnioneTest, MenuOpensTheListByName)
     const rt::Value okno =
         rt::createByClassName("PlanOsobUprawnionychDoWystawianiaFaktur", std::vector<rt::Value>{rt::Value()});
     ASSERT_TRUE(okno.isObject());
-    auto* o = dynamic_cast<kalvero::ObiektOkna*>(okno.asObject().get());
+    auto* o = dynamic_cast<gui::UchwytOkna*>(okno.asObject().get());
     ASSERT_TRUE(o && o->okno());
     EXPECT_EQ(o->okno()->title(), "Osoby uprawnione do wystawiania faktur");
     o->okno()->destroy();

@@ -20,7 +20,7 @@
 #include "kalvero/shell/PierwszyStart.h"
 #include "kalvero/shell/PowiadomienieOAktualizacjach.h"
 #include "kalvero/shell/PowiadomienieOArchiwum.h"
-#include "kalvero/shell/UchwytOkna.h"
+#include "gui/UchwytOkna.h"
 #include "optionkit/Opcje.h"
 #include "runtime/CodePage.h"
 #include "runtime/Messages.h"
@@ -256,7 +256,7 @@ TEST_F(PowiadomieniaTest, FirstStartTextHasThreeParagraphsWithTheProgramsTitle)
     gui::Pilot::gdyModalne([](gui::OknoBazowe& o) { gui::Pilot::nacisnij(o, "Nowa firma"); });
     const rt::Value uchwyt = rt::createByClassName("PierwszyStart");
     auto* d = dynamic_cast<kalvero::PierwszyStart*>(
-        std::dynamic_pointer_cast<kalvero::UchwytOkna>(uchwyt.asObject())->okno());
+        std::dynamic_pointer_cast<gui::UchwytOkna>(uchwyt.asObject())->okno());
     ASSERT_NE(d, nullptr);
     const std::string t = d->oOpis->tekst();
     EXPECT_EQ(t.rfind("Witamy w programie Kalvero!\r\n\r\nJeżeli po raz pierwszy", 0), 0u) << t;

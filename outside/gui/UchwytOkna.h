@@ -13,10 +13,8 @@
 #include <vector>
 
 namespace gui {
-class OknoBazowe;
-}
 
-namespace kalvero {
+class OknoBazowe;
 
 class UchwytOkna : public rt::Object {
 public:
@@ -24,7 +22,8 @@ public:
 
     // Without `wlasne` the window belongs to someone else (it deletes itself when closed);
     // with it the handle keeps the window alive (a dialog its caller waits on).
-    // metody: the names the dispatch answers (besides "status" and "zamknij").
+    // metody: the names the dispatch answers (besides "status", "zamknij"/"destroy", "title"
+    // and "EVENTLOOP", which every window answers).
     UchwytOkna(std::string klasa, gui::OknoBazowe* okno, std::vector<std::string> metody = {}, Wysylka wysylka = {},
                std::shared_ptr<gui::OknoBazowe> wlasne = {});
 
@@ -49,4 +48,4 @@ private:
 rt::Value oknoSamodzielne(std::string klasa, std::unique_ptr<gui::OknoBazowe> okno,
                           std::vector<std::string> metody = {}, UchwytOkna::Wysylka wysylka = {});
 
-} // namespace kalvero
+} // namespace gui

@@ -1,13 +1,13 @@
 // Handles of windows made by name: "status" and "zamknij" for every window, the rest
 // through the window class's own dispatch.
-#include "kalvero/shell/UchwytOkna.h"
+#include "gui/UchwytOkna.h"
 
 #include "gui/OknoBazowe.h"
 #include "runtime/NameRegistry.h"
 
 #include <algorithm>
 
-namespace kalvero {
+namespace gui {
 
 UchwytOkna::UchwytOkna(std::string klasa, gui::OknoBazowe* okno, std::vector<std::string> metody, Wysylka wysylka,
                        std::shared_ptr<gui::OknoBazowe> wlasne)
@@ -31,6 +31,10 @@ rt::Value UchwytOkna::send(std::string_view message, std::span<const rt::Value> 
             o->zamknijJakUzytkownik();
         return {};
     }
+    if (m == "TITLE" && !(wysylka_ && std::find(metody_.begin(), metody_.end(), m) != metody_.end()))
+        return o ? rt::Value(o->title()) : rt::Value(std::string());
+    if (m == "EVENTLOOP" || m == "PETLAZDARZEN")
+        return o ? o->petlaZdarzen() : 0;
     if (wysylka_ && hasMember(message))
         return o ? wysylka_(message, args) : rt::Value();
     return Object::send(message, args);
@@ -39,7 +43,7 @@ rt::Value UchwytOkna::send(std::string_view message, std::span<const rt::Value> 
 bool UchwytOkna::hasMember(std::string_view message) const
 {
     const std::string m = rt::foldName(message);
-    if (m == "STATUS" || m == "ZAMKNIJ" || m == "DESTROY")
+    if (m == "STATUS" || m == "ZAMKNIJ" || m == "DESTROY" || m == "TITLE" || m == "EVENTLOOP" || m == "PETLAZDARZEN")
         return true;
     return wysylka_ && std::find(metody_.begin(), metody_.end(), m) != metody_.end();
 }
@@ -55,4 +59,4 @@ rt::Value oknoSamodzielne(std::string klasa, std::unique_ptr<gui::OknoBazowe> ok
     return rt::Value(std::shared_ptr<rt::Object>(std::make_shared<UchwytOkna>(std::move(klasa), o, std::move(metody), std::move(wysylka))));
 }
 
-} // namespace kalvero
+} // namespace gui
