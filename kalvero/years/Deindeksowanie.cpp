@@ -1,5 +1,6 @@
 // Index clean-up and the archive or backup reminder at exit.
 #include "kalvero/years/Deindeksowanie.h"
+#include "corekit/OknoOczekiwania.h"
 
 #include "kalvero/years/BackUp.h"
 #include "optionkit/Opcje.h"
@@ -47,6 +48,7 @@ Deindeksowanie::Deindeksowanie(bool wymus)
     std::error_code ec;
     if (korzen.empty() || !fs::is_directory(korzen, ec))
         return;
+    corekit::OknoOczekiwania czekaj("Zamykanie bazy danych");
     for (auto it = fs::recursive_directory_iterator(korzen, ec); !ec && it != fs::recursive_directory_iterator();
          it.increment(ec)) {
         const std::string rozszerzenie = rt::upper(it->path().extension().string());
@@ -57,6 +59,7 @@ Deindeksowanie::Deindeksowanie(bool wymus)
         }
     }
     rt::Diagnostyka::trace("Deindeksowanie: usunięto plików indeksów " + std::to_string(usuniete_));
+    czekaj.destroy();
 
     const auto opcje = rt::Zmienne::instance().object<optionkit::Opcje>("Opcje");
     if (!opcje || !logiczna(*opcje, "ArchiwumNaKoncu"))

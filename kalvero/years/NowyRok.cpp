@@ -75,7 +75,7 @@ bool NowyRok::utworz()
     // A year needs its company row: the company editor is the wizard's window, for a new
     // company on the first year and for the company of a new year after that.
     if (lZUzytkownikiem && oOkno.isNil() && rt::classExists("EdycjaFirmy") && !maWierszFirmy(rok)) {
-        const rt::Value args[] = {rt::Value(pierwszyRok ? "Nowa firma" : "Dane firmy w nowym roku"), rt::Value(),
+        const rt::Value args[] = {rt::Value(pierwszyRok ? "Tworzenie nowej firmy" : "Poprawianie danych firmy"), rt::Value(),
                                   rt::Value(pierwszyRok ? 0 : -2)};
         if (auto klasa = rt::NameRegistry::instance().classObject("EdycjaFirmy"))
             oOkno = klasa->send("new", args);

@@ -429,7 +429,7 @@ void EdycjaWpisu::TworzPola()
     // Reading a scanned document fills the form through the import's OCR path; until that
     // path exists the button stays inert.
     auto* ocr = new PrzyciskZIkona(obszar, {}, gui::Size(25, 25), "", 185);
-    ocr->create();
+    ocr->create(rt::Value("Naciśnij jeśli chcesz odczytać dokument przy użyciu systemu OCR"));
     ocr->disable();
     dodajMalyPrzycisk(ocr);
     oOcr = ocr;

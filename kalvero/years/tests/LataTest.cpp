@@ -195,9 +195,11 @@ public:
         if (m != "new")
             return rt::Object::send(m, a);
         otwarcia.push_back(a.size() > 2 ? a[2] : rt::Value());
+        tytuly.push_back(a.empty() ? rt::Value() : a[0]);
         return rt::Value("okno edytora");
     }
     static inline std::vector<rt::Value> otwarcia;
+    static inline std::vector<rt::Value> tytuly;
 };
 
 } // namespace
@@ -210,6 +212,7 @@ TEST_F(LataTest, ANewYearWithoutItsCompanyRowOpensTheCompanyEditorAsItsWindow)
     auto zapis = std::make_shared<EdytorFirmyZapis>();
     reg.registerClassObject("EdycjaFirmy", [zapis] { return std::static_pointer_cast<rt::Object>(zapis); });
     EdytorFirmyZapis::otwarcia.clear();
+    EdytorFirmyZapis::tytuly.clear();
 
     auto utworz = [](int r) {
         const rt::Value nowy = rt::createByClassName("NowyRok");
@@ -225,6 +228,7 @@ TEST_F(LataTest, ANewYearWithoutItsCompanyRowOpensTheCompanyEditorAsItsWindow)
     ASSERT_EQ(EdytorFirmyZapis::otwarcia.size(), 2u);
     EXPECT_EQ(EdytorFirmyZapis::otwarcia[0], rt::Value(0));
     EXPECT_EQ(EdytorFirmyZapis::otwarcia[1], rt::Value(-2));
+    EXPECT_EQ(EdytorFirmyZapis::tytuly, (std::vector<rt::Value>{"Tworzenie nowej firmy", "Poprawianie danych firmy"}));
 
     reg.unregister("EdycjaFirmy");
     if (prawdziwy)
