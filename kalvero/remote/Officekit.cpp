@@ -3,7 +3,7 @@
 
 #include "corekit/Ustawienia.h"
 #include "kalvero/shell/Sciezki.h"
-#include "kalvero/years/ArchiwumZip.h"
+#include "corekit/Zip.h"
 #include "kalvero/years/BackUp.h"
 #include "net/KlientFtp.h"
 #include "runtime/CodePage.h"
@@ -178,7 +178,7 @@ std::string wyborDanych(const std::string& firma, const fs::path& zrodlo, const 
     // The archive on an FTP server is not read before the choice.
     try {
         if (!ftp)
-            tekst += "\r\nLiczba plików: " + std::to_string(zip::spis(zrodlo).size());
+            tekst += "\r\nLiczba plików: " + std::to_string(corekit::zip::spis(zrodlo).size());
     } catch (const std::exception&) {
     }
     tekst += "\r\n\r\nPracuj na danych lokalnych i zignoruj dane z serwera\r\nLiczba plików: " +
@@ -305,7 +305,7 @@ fs::path checkOutFtp(const std::string& zrodlo, bool firmaMozeBycIstniejacaLokal
             zatrzymaj(niePobrano);
         }
         try {
-            zip::zastapZawartosc(robocze, kopia);
+            corekit::zip::zastapZawartosc(robocze, kopia);
         } catch (const std::exception& e) {
             fs::remove(robocze, ec);
             oddajBlokade();
@@ -341,7 +341,7 @@ void checkInFtp(const std::string& zrodlo)
         const fs::path robocze = archiwumRobocze(zrodlo, "wysylane");
         std::string blad;
         try {
-            if (BackUp::spakuj(korzen, robocze) <= 0)
+            if (corekit::zip::spakuj(korzen, robocze) <= 0)
                 blad = "brak plików do zapisania";
             else if (const net::WynikFtp w = klient.wyslij(plik, robocze); !w.ok)
                 blad = w.blad;
@@ -443,7 +443,7 @@ void Officekit::checkOut(const std::string& zrodloPodane, bool firmaMozeBycIstni
         if (wybor == "S") {
             // Unpacked beside the local copy and swapped in: a damaged archive leaves the copy as it was.
             try {
-                zip::zastapZawartosc(zrodlo, kopia);
+                corekit::zip::zastapZawartosc(zrodlo, kopia);
             } catch (const std::exception& e) {
                 zamknijUchwyt();
                 fs::remove(blokada, ec);
@@ -537,7 +537,7 @@ void Officekit::checkIn()
         const fs::path archiwum = zrodlo;
         const fs::path robocze = archiwum.string() + ".zapis";
         try {
-            if (BackUp::spakuj(korzen, robocze) <= 0)
+            if (corekit::zip::spakuj(korzen, robocze) <= 0)
                 throw rt::Error("brak plików do zapisania");
             fs::rename(robocze, archiwum);
         } catch (const std::exception& e) {

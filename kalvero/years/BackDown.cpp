@@ -1,7 +1,7 @@
 // Restore of a backup.
 #include "kalvero/years/BackDown.h"
 
-#include "kalvero/years/ArchiwumZip.h"
+#include "corekit/Zip.h"
 #include "kalvero/years/DaneRoczne.h"
 #include "kalvero/years/Indeksowanie.h"
 #include "kalvero/years/NowyRok.h"
@@ -87,9 +87,9 @@ bool BackDown::przywroc(const fs::path& archiwum)
     rt::Diagnostyka::trace("BackDown: " + archiwum.generic_string());
     // The archive is unpacked and checked beside the data root before anything is offered
     // or changed: a damaged or foreign archive is refused with the data as they were.
-    std::unique_ptr<zip::Rozpakowane> rozpakowane;
+    std::unique_ptr<corekit::zip::Rozpakowane> rozpakowane;
     try {
-        rozpakowane = std::make_unique<zip::Rozpakowane>(archiwum, korzen);
+        rozpakowane = std::make_unique<corekit::zip::Rozpakowane>(archiwum, korzen);
     } catch (const std::exception& e) {
         rt::NIEPOWODZENIE("Nie można przywrócić kopii bezpieczeństwa z pliku " + archiwum.generic_string() + ":\r\n" +
                           e.what() + "\r\nDane nie zostały zmienione.");

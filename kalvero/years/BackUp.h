@@ -16,10 +16,6 @@ public:
     // The archive written; empty when the backup did not run.
     const std::filesystem::path& archiwum() const { return archiwum_; }
 
-    // Writes every file under `zrodlo` (paths relative to it, '/' separated) into `zip`.
-    // Throws rt::Error naming the file that could not be read or written.
-    static int spakuj(const std::filesystem::path& zrodlo, const std::filesystem::path& zip);
-
 private:
     std::filesystem::path archiwum_;
 };

@@ -1,4 +1,5 @@
 // Index clean-up and the archive or backup reminder at exit.
+#include "corekit/Zip.h"
 #include "kalvero/years/Deindeksowanie.h"
 #include "corekit/OknoOczekiwania.h"
 
@@ -110,7 +111,7 @@ void Deindeksowanie::automatycznaArchiwizacja()
             // Written under a temporary name: a broken archive never looks like a finished one.
             const fs::path robocze = plik.string() + ".tmp";
             try {
-                BackUp::spakuj(rt::katalog("KatalogKorzenia"), robocze);
+                corekit::zip::spakuj(rt::katalog("KatalogKorzenia"), robocze);
                 fs::rename(robocze, plik);
             } catch (...) {
                 fs::remove(robocze, ec);

@@ -4,7 +4,7 @@
 // a hostile archive, a server that fails or refuses.
 #include "appkit/Aplikacja.h"
 #include "kalvero/remote/Officekit.h"
-#include "kalvero/years/ArchiwumZip.h"
+#include "corekit/Zip.h"
 #include "kalvero/years/BackUp.h"
 #include "net/SerwerFtpTestowy.h"
 #include "runtime/Diagnostyka.h"
@@ -64,7 +64,7 @@ protected:
         zapisz(zrodlo / "2025" / "A.txt", "z serwera");
         fs::create_directories(baza / "Biuro");
         const fs::path zip = baza / "Biuro" / (nazwa + ".zip");
-        kalvero::BackUp::spakuj(zrodlo, zip);
+        corekit::zip::spakuj(zrodlo, zip);
         return zip;
     }
     static void zapisz(const fs::path& p, const std::string& tresc)
@@ -81,7 +81,7 @@ protected:
     std::map<std::string, std::string> zawartosc(const fs::path& zip)
     {
         const fs::path cel = baza / ("sprawdzenie-" + std::to_string(++sprawdzen));
-        kalvero::zip::rozpakuj(zip, cel);
+        corekit::zip::rozpakuj(zip, cel);
         std::map<std::string, std::string> m;
         for (const auto& e : fs::recursive_directory_iterator(cel))
             if (e.is_regular_file())
@@ -304,7 +304,7 @@ TEST_F(OfficekitTest, AHostileArchiveStopsTheCheckOutAndWritesNothingOutside)
     zapisz(lokalna() / "2025" / "A.txt", "lokalne");
     zapisz(baza / "Zrodlo" / "Firma" / "2025" / "A.txt", "z serwera");
     zapisz(baza / "Zrodlo" / "ucieczka.txt", "poza");
-    kalvero::BackUp::spakuj(baza / "Zrodlo" / "Firma", zip);
+    corekit::zip::spakuj(baza / "Zrodlo" / "Firma", zip);
     // Rename the entry "2025/A.txt" inside the archive to "../../x.txt" (same length).
     std::string d = czytaj(zip);
     for (std::size_t p = d.find("2025/A.txt"); p != std::string::npos; p = d.find("2025/A.txt", p))
@@ -341,7 +341,7 @@ protected:
         fs::create_directories(naSerwerze / "dane");
         zapisz(baza / "Zrodlo" / "Firma" / "Tabele" / "T.dbf", "tabele");
         zapisz(baza / "Zrodlo" / "Firma" / "2025" / "A.txt", "z serwera");
-        kalvero::BackUp::spakuj(baza / "Zrodlo" / "Firma", archiwum());
+        corekit::zip::spakuj(baza / "Zrodlo" / "Firma", archiwum());
         ustawienia("FtpBezSzyfrowania=tak\n");
         uruchom();
     }

@@ -1,7 +1,7 @@
 // Backups and their restore: a backup made by BackUp comes back through BackDown with the
 // data readable, a damaged or hostile archive changes nothing, a cancel runs `bAnuluj`, and
 // the automatic archive or the backup reminder at exit follow the options.
-#include "kalvero/years/ArchiwumZip.h"
+#include "corekit/Zip.h"
 #include "kalvero/years/BackDown.h"
 #include "kalvero/years/BackUp.h"
 #include "kalvero/years/Deindeksowanie.h"
@@ -348,7 +348,7 @@ TEST_F(KopieTest, TheOfferedBackupBeforeARestoreArchivesTheCurrentData)
     for (const auto& e : fs::directory_iterator(kalvero::Deindeksowanie::katalogArchiwowDziennych()))
         archiwa.push_back(e.path());
     ASSERT_EQ(archiwa.size(), 1u);
-    kalvero::zip::rozpakuj(archiwa[0], baza / "sprawdzenie");
+    corekit::zip::rozpakuj(archiwa[0], baza / "sprawdzenie");
     EXPECT_EQ(czytaj(baza / "sprawdzenie" / "2025" / "B.txt"), "tylko bieżące");
 }
 
@@ -375,7 +375,7 @@ TEST_F(KopieTest, AtExitTheAutomaticArchiveIsMadeAndOldDailyArchivesGo)
     ASSERT_FALSE(deind->archiwum().empty()) << (komunikaty->texts().empty() ? "" : komunikaty->texts().back());
     EXPECT_EQ(deind->archiwum().parent_path(), dzienne);
     EXPECT_EQ(deind->archiwum().filename().string().rfind(dzis.toIso() + "_", 0), 0u);
-    kalvero::zip::rozpakuj(deind->archiwum(), baza / "sprawdzenie");
+    corekit::zip::rozpakuj(deind->archiwum(), baza / "sprawdzenie");
     EXPECT_EQ(czytaj(baza / "sprawdzenie" / "2025" / "WPISY.dbf"), "wpisy");
     EXPECT_FALSE(fs::exists(baza / "sprawdzenie" / "2025" / "WPISY.ntx"));
     EXPECT_FALSE(fs::exists(dzienne / stary));

@@ -1,5 +1,5 @@
 // ZIP reading for the program's own archives.
-#include "kalvero/years/ArchiwumZip.h"
+#include "corekit/Zip.h"
 
 #include "runtime/CodePage.h"
 #include "runtime/Error.h"
@@ -13,7 +13,7 @@
 #include <iterator>
 #include <set>
 
-namespace kalvero::zip {
+namespace corekit::zip {
 
 namespace fs = std::filesystem;
 
@@ -312,4 +312,112 @@ int zastapZawartosc(const fs::path& archiwum, const fs::path& cel, const std::ve
     return r.plikow();
 }
 
-} // namespace kalvero::zip
+
+namespace {
+
+void dopisz16(std::string& s, std::uint16_t v)
+{
+    s += static_cast<char>(v & 0xFF);
+    s += static_cast<char>(v >> 8);
+}
+void dopisz32(std::string& s, std::uint32_t v)
+{
+    dopisz16(s, static_cast<std::uint16_t>(v & 0xFFFF));
+    dopisz16(s, static_cast<std::uint16_t>(v >> 16));
+}
+
+// MS-DOS time and date of now, as ZIP entries keep them.
+std::pair<std::uint16_t, std::uint16_t> czasDos()
+{
+    const std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    const auto czas = static_cast<std::uint16_t>((tm.tm_hour << 11) | (tm.tm_min << 5) | (tm.tm_sec / 2));
+    const auto data = static_cast<std::uint16_t>(((tm.tm_year - 80) << 9) | ((tm.tm_mon + 1) << 5) | tm.tm_mday);
+    return {czas, data};
+}
+
+} // namespace
+
+int spakuj(const fs::path& zrodlo, const fs::path& zip)
+{
+    std::ofstream out(zip, std::ios::binary | std::ios::trunc);
+    if (!out)
+        throw rt::Error("Nie można zapisać pliku " + zip.generic_string());
+    const auto [czas, data] = czasDos();
+    std::string centralny;
+    std::uint32_t przesuniecie = 0;
+    int pozycji = 0;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(zrodlo, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (!it->is_regular_file(ec) || fs::equivalent(it->path(), zip, ec))
+            continue;
+        std::ifstream in(it->path(), std::ios::binary);
+        if (!in)
+            throw rt::Error("Nie można odczytać pliku " + it->path().generic_string());
+        const std::vector<char> dane{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (dane.size() >= 0xFFFFFFFFu)
+            throw rt::Error("Plik jest zbyt duży dla kopii: " + it->path().generic_string());
+        const std::string nazwa = it->path().lexically_relative(zrodlo).generic_string();
+        // Beyond these limits the plain ZIP fields would wrap and the archive would be unreadable.
+        if (pozycji >= 0xFFFF || std::uint64_t{przesuniecie} + 30 + nazwa.size() + dane.size() >= 0xFFFFFFFFu)
+            throw rt::Error("Dane są zbyt duże dla jednego archiwum kopii (ponad 65534 pliki lub 4 GB)");
+        const auto crc = static_cast<std::uint32_t>(
+            ::crc32(::crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(dane.data()), static_cast<uInt>(dane.size())));
+        const auto rozmiar = static_cast<std::uint32_t>(dane.size());
+        std::string naglowek;
+        dopisz32(naglowek, 0x04034b50);
+        dopisz16(naglowek, 20);
+        dopisz16(naglowek, 0x0800);   // names in UTF-8
+        dopisz16(naglowek, 0);        // stored
+        dopisz16(naglowek, czas);
+        dopisz16(naglowek, data);
+        dopisz32(naglowek, crc);
+        dopisz32(naglowek, rozmiar);
+        dopisz32(naglowek, rozmiar);
+        dopisz16(naglowek, static_cast<std::uint16_t>(nazwa.size()));
+        dopisz16(naglowek, 0);
+        naglowek += nazwa;
+        out.write(naglowek.data(), static_cast<std::streamsize>(naglowek.size()));
+        out.write(dane.data(), static_cast<std::streamsize>(dane.size()));
+
+        dopisz32(centralny, 0x02014b50);
+        dopisz16(centralny, 20);
+        dopisz16(centralny, 20);
+        dopisz16(centralny, 0x0800);
+        dopisz16(centralny, 0);
+        dopisz16(centralny, czas);
+        dopisz16(centralny, data);
+        dopisz32(centralny, crc);
+        dopisz32(centralny, rozmiar);
+        dopisz32(centralny, rozmiar);
+        dopisz16(centralny, static_cast<std::uint16_t>(nazwa.size()));
+        dopisz16(centralny, 0);
+        dopisz16(centralny, 0);
+        dopisz16(centralny, 0);
+        dopisz16(centralny, 0);
+        dopisz32(centralny, 0);
+        dopisz32(centralny, przesuniecie);
+        centralny += nazwa;
+        przesuniecie += static_cast<std::uint32_t>(naglowek.size()) + rozmiar;
+        ++pozycji;
+    }
+    std::string koniec;
+    dopisz32(koniec, 0x06054b50);
+    dopisz16(koniec, 0);
+    dopisz16(koniec, 0);
+    dopisz16(koniec, static_cast<std::uint16_t>(pozycji));
+    dopisz16(koniec, static_cast<std::uint16_t>(pozycji));
+    dopisz32(koniec, static_cast<std::uint32_t>(centralny.size()));
+    dopisz32(koniec, przesuniecie);
+    dopisz16(koniec, 0);
+    out.write(centralny.data(), static_cast<std::streamsize>(centralny.size()));
+    out.write(koniec.data(), static_cast<std::streamsize>(koniec.size()));
+    out.close();
+    if (!out)
+        throw rt::Error("Nie można zapisać pliku " + zip.generic_string());
+    return pozycji;
+}
+
+} // namespace corekit::zip

@@ -1,5 +1,6 @@
-// Reading of the ZIP archives the program writes (backups, automatic archives, office
-// company archives): stored and deflated entries, every name checked before anything is written.
+// ZIP archives of the programs (backups, automatic archives, office company archives):
+// packing a folder, and reading stored and deflated entries with every name checked
+// before anything is written.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace kalvero::zip {
+namespace corekit::zip {
 
 struct Pozycja {
     std::string nazwa;               // as stored, '/' separated
@@ -19,6 +20,11 @@ struct Pozycja {
     std::uint32_t naglowek = 0;      // offset of the local header
     bool katalog() const { return !nazwa.empty() && nazwa.back() == '/'; }
 };
+
+// Packs every file under `zrodlo` (names relative to it, '/' separated, UTF-8) into a new
+// archive `zip`, entries stored. Throws rt::Error when a file cannot be read or the data is
+// beyond the plain format (65,534 files or 4 GB). Returns the number of files packed.
+int spakuj(const std::filesystem::path& zrodlo, const std::filesystem::path& zip);
 
 // A name that stays inside the target folder: relative, no "..", no drive, no backslash path.
 bool bezpiecznaNazwa(const std::string& nazwa);
@@ -57,4 +63,4 @@ private:
 int zastapZawartosc(const std::filesystem::path& archiwum, const std::filesystem::path& cel,
                     const std::vector<std::string>& zachowaj = {});
 
-} // namespace kalvero::zip
+} // namespace corekit::zip
