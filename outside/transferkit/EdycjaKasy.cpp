@@ -22,13 +22,7 @@ std::string bezSpacji(std::string t)
 
 } // namespace
 
-EdycjaKasy* EdycjaKasy::otworz(const std::string& tytul)
-{
-    auto okno = std::make_unique<EdycjaKasy>(tytul);
-    okno->create();
-    okno->show();
-    return static_cast<EdycjaKasy*>(gui::OknoBazowe::samodzielne(std::move(okno)));
-}
+EdycjaKasy* EdycjaKasy::otworz(const std::string& tytul) { return otworzOkno<EdycjaKasy>(tytul); }
 
 EdycjaKasy::EdycjaKasy(const std::string& tytul) : OknoDokumentu<DokumentKasowy>(gui::Size(440, 250), tytul)
 {

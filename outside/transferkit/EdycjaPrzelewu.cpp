@@ -10,17 +10,7 @@
 #include <memory>
 
 namespace transferkit {
-namespace {
-
-} // namespace
-
-EdycjaPrzelewu* EdycjaPrzelewu::otworz(const std::string& tytul)
-{
-    auto okno = std::make_unique<EdycjaPrzelewu>(tytul);
-    okno->create();
-    okno->show();
-    return static_cast<EdycjaPrzelewu*>(gui::OknoBazowe::samodzielne(std::move(okno)));
-}
+EdycjaPrzelewu* EdycjaPrzelewu::otworz(const std::string& tytul) { return otworzOkno<EdycjaPrzelewu>(tytul); }
 
 EdycjaPrzelewu::EdycjaPrzelewu(const std::string& tytul) : OknoDokumentu<Przelew>(gui::Size(440, 280), tytul)
 {

@@ -7,6 +7,7 @@
 #include "gui/Zdarzenie.h"
 #include "runtime/Messages.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,16 @@ template <class Dokument>
 class OknoDokumentu : public gui::OknoBazowe {
 public:
     using gui::OknoBazowe::OknoBazowe;
+
+    // Made, shown at once, and handed to itself: the window deletes itself after it ends.
+    template <class Okno>
+    static Okno* otworzOkno(const std::string& tytul)
+    {
+        auto okno = std::make_unique<Okno>(tytul);
+        okno->create();
+        okno->show();
+        return static_cast<Okno*>(gui::OknoBazowe::samodzielne(std::move(okno)));
+    }
 
     // OK: false (and the reason shown) when the document cannot be entered.
     bool zatwierdz()
