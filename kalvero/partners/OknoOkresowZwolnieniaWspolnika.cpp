@@ -5,9 +5,13 @@
 #include "corekit/Napis.h"
 #include "corekit/PoleDaty.h"
 #include "corekit/PoleZwijane.h"
+#include "payrollkit/Choroba.h"
 #include "runtime/Messages.h"
 #include "runtime/Zmienne.h"
 #include "tables/Tables.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
 
 #include <algorithm>
 
@@ -160,11 +164,15 @@ void OknoOkresowZwolnieniaWspolnika::edytuj()
     new corekit::Napis(d, gui::Pos(10, y), "Kod");
     auto* kod = new corekit::PoleZwijane(d, gui::Pos(100, y - 180), gui::Size(110, 200));
     kod->create();
-    kod->addItem("<Brak>", rt::Decimal());
-    // The illness-code table belongs to the payroll library; a period's own code is kept
-    // as an item so that it survives the dialog.
+    // The opened list is wide enough for the descriptions.
+    if (auto* lista = qobject_cast<QComboBox*>(kod->widgetFokusu()))
+        lista->view()->setMinimumWidth(1200);
+    wypelnijKody(kod, payrollkit::Choroba::aKodyChorob());
+    // A stored code the table does not know is kept as an item, so that it survives the
+    // dialog.
     const rt::Value kodOkresu = element(okres, 3);
-    if (kodOkresu.isNumber() && !kodOkresu.asNumber().isZero()) {
+    if (kodOkresu.isNumber() && !kodOkresu.asNumber().isZero() &&
+        payrollkit::Choroba::opis(static_cast<int>(kodOkresu.asNumber().toInt64())).empty()) {
         std::string t = rt::STRTRIM(kodOkresu);
         while (t.size() < 3)
             t = "0" + t;
@@ -247,6 +255,22 @@ void OknoOkresowZwolnieniaWspolnika::dataZmieniona(int ktora, corekit::PoleDaty*
     const auto [a, b] = poprawDaty(ktora, od->data(), do_->data(), rokKsiegowy());
     od->ustawDana(a);
     do_->ustawDana(b);
+}
+
+void OknoOkresowZwolnieniaWspolnika::wypelnijKody(corekit::PoleZwijane* kod, const rt::Array& kodyChorob)
+{
+    kod->addItem("<Brak>", rt::Decimal());
+    for (const rt::Value& k : kodyChorob) {
+        const rt::Value numer = element(k, 0);
+        if (!numer.isNumber())
+            continue;
+        std::string t = rt::STRTRIM(numer);
+        while (t.size() < 3)
+            t = "0" + t;
+        const rt::Value opis = element(k, 1);
+        kod->addItem(t + " - " + (opis.isText() ? opis.asText() : std::string()), numer);
+    }
+    kod->ustawDana(rt::Decimal());
 }
 
 void OknoOkresowZwolnieniaWspolnika::powodZmieniony(corekit::PoleZwijane* powod, corekit::PoleZwijane* kod)

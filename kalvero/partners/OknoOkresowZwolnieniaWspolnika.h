@@ -37,6 +37,9 @@ public:
     static std::pair<rt::Date, rt::Date> poprawDaty(int ktora, rt::Date od, rt::Date do_, int rok);
     void dataZmieniona(int ktora, corekit::PoleDaty* od, corekit::PoleDaty* do_);
     void powodZmieniony(corekit::PoleZwijane* powod, corekit::PoleZwijane* kod);
+    // The items of the "Kod" drop-down: "<Brak>" (0), then one per {code, description} of
+    // the illness-code table, "003 - description" with the code as value.
+    static void wypelnijKody(corekit::PoleZwijane* kod, const rt::Array& kodyChorob);
 
     Wpisz bWpisz;
     corekit::Przegladarka* oPrzegladarka = nullptr;

@@ -10,7 +10,7 @@
 
 namespace kalvero {
 
-PlanWlasciciela::PlanWlasciciela(const std::string& cZakladka, bool)
+PlanWlasciciela::PlanWlasciciela(bool lDodawanie, int nZakladka)
 {
     std::vector<std::uint32_t> rekordy;
     {
@@ -27,14 +27,15 @@ PlanWlasciciela::PlanWlasciciela(const std::string& cZakladka, bool)
 
     if (ilosc_ <= 1) {
         const std::string tytul = ilosc_ == 0 ? "Nowe dane właściciela" : "Edycja danych właściciela";
-        auto e = corekit::otworz<EdycjaWspolnikow>(tytul, ilosc_ == 0 ? 0L : static_cast<long>(rekordy[0]));
-        if (e)
+        auto e = corekit::otworz<EdycjaWspolnikow>(tytul, 0, ilosc_ == 0 ? 0L : static_cast<long>(rekordy[0]), nullptr,
+                                                   lDodawanie);
+        if (e) {
+            if (nZakladka > 0 && e->oGrupaZakladek)
+                e->oGrupaZakladek->UstawAktywna(nZakladka);
             okno_ = gui::OknoBazowe::samodzielne(std::move(e));
+        }
     } else if (rt::classExists("PlanWspolnikow")) {
-        std::vector<rt::Value> a;
-        if (!cZakladka.empty())
-            a = {rt::Value(), rt::Value(), rt::Value(cZakladka)};
-        const rt::Value v = rt::createByClassName("PlanWspolnikow", a);
+        const rt::Value v = rt::createByClassName("PlanWspolnikow");
         if (v.isObject())
             if (auto o = std::dynamic_pointer_cast<gui::UchwytOkna>(v.asObject()))
                 okno_ = o->okno();
@@ -45,9 +46,11 @@ PlanWlasciciela::PlanWlasciciela(const std::string& cZakladka, bool)
 
 gui::OknoBazowe* PlanWlasciciela::okno() const { return uchwyt_ ? okno_ : nullptr; }
 
+// `PlanWlasciciela():new(editor variable, allow adding, tab)`: the editor variable is a
+// plain argument the caller never sees assigned, so it is not used.
 RT_REGISTER_CLASS("PlanWlasciciela", [](std::span<const rt::Value> a) -> rt::Value {
-    PlanWlasciciela p(!a.empty() && a[0].isText() ? a[0].asText() : std::string(),
-                      a.size() > 1 && a[1].isLogical() && a[1].asLogical());
+    PlanWlasciciela p(a.size() > 1 && a[1].isLogical() ? a[1].asLogical() : true,
+                      a.size() > 2 && a[2].isNumber() ? static_cast<int>(a[2].asNumber().toInt64()) : 0);
     if (!p.okno())
         return {};
     return rt::Value(std::shared_ptr<rt::Object>(std::make_shared<gui::UchwytOkna>("PlanWlasciciela", p.okno())));

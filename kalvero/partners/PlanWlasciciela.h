@@ -12,9 +12,9 @@ namespace kalvero {
 
 class PlanWlasciciela {
 public:
-    // cZakladka: when not empty, the tab of the opened editor to make active (the
-    // owners' list takes it too). lPlan is handed on unused, as callers pass false.
-    explicit PlanWlasciciela(const std::string& cZakladka = {}, bool lPlan = false);
+    // lDodawanie goes to the owner editor (its own "Nowy" button); nZakladka, when not 0,
+    // is the editor's tab brought to the front. The owners' list uses neither.
+    explicit PlanWlasciciela(bool lDodawanie = true, int nZakladka = 0);
 
     // The window opened, while it lives (an owner editor or the owners' list).
     gui::OknoBazowe* okno() const;

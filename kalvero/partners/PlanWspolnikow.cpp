@@ -4,7 +4,10 @@
 
 #include "corekit/Napis.h"
 #include "corekit/PrzyciskZIkona.h"
+#include "companykit/Firma.h"
 #include "companykit/WybierzTaFirme.h"
+#include "formprint/Wydruki.h"
+#include "ksiegi/registers/KsiegowanieZUS.h"
 #include "kalvero/partners/EdycjaWspolnikow.h"
 #include "gui/UchwytOkna.h"
 #include "runtime/Messages.h"
@@ -96,6 +99,9 @@ bool PlanWspolnikow::Init(gui::Kontrolka* rodzic)
     Ramka = new corekit::RamkaPrzyciskow(drawingArea());
     Ramka->dodaj("Nowy", 6, 33, [this] { nowy("Nowy wspólnik"); })->skrotKlawiszowy(65649);
     Ramka->dodaj("Edytuj", 8, 34, [this] { edytuj("Edycja danych o wspólnikach"); })->skrotKlawiszowy(65651);
+    Ramka->dodaj("Drukuj", 4, 342, [this] { Drukuj(); })->skrotKlawiszowy(65652);
+    if (prowadziPKPiR())
+        Ramka->dodaj("   Księguj ZUS", 10, 1648, [this] { ksiegujZUS(Ramka->nacisniety()); })->skrotKlawiszowy(65653);
     // The payroll rates window belongs to another library, reached by name; without it
     // its button is left out.
     if (rt::classExists("PLANWSPOLCZYNNIKOWPLAC"))
@@ -183,6 +189,57 @@ void PlanWspolnikow::usun()
     a->goTop();
     Przegladarka->refreshAll();
 }
+
+bool PlanWspolnikow::prowadziPKPiR()
+{
+    // The company object's `pkpir` where it has one; otherwise every company that is not
+    // on the lump-sum tax keeps the tax book.
+    rt::Zmienne& z = rt::Zmienne::instance();
+    if (auto oFirma = z.object<companykit::Firma>("oFirma"); oFirma && oFirma->ma("pkpir")) {
+        const rt::Value v = oFirma->get("pkpir");
+        return v.isLogical() && v.asLogical();
+    }
+    const rt::Value r = z.get("Ryczalt");
+    return !(r.isLogical() && r.asLogical());
+}
+
+void PlanWspolnikow::Drukuj(int wybor)
+{
+    if (wybor == 0) {
+        corekit::PrzyciskZIkona* przycisk = Ramka->przycisk("Drukuj");
+        if (!przycisk)
+            return;
+        menuDrukowania_ = std::make_unique<corekit::CustomMenu>(przycisk->widget());
+        menuDrukowania_->create();
+        menuDrukowania_->addItem("Drukuj zestawienie", [this] { Drukuj(1); });
+        menuDrukowania_->addItem("Drukuj dane wspólnika", [this] { Drukuj(2); });
+        menuDrukowania_->popup(przycisk->widget(), QPoint(0, 0));
+        return;
+    }
+    tbl::WorkAreas::instance().select(WorkSpace);
+    if (wybor == 1)
+        formprint::Wydruki::DRUKUJWSPOLNIKOW(this);
+    else if (wybor == 2)
+        DrukujWspolnika();
+}
+
+void PlanWspolnikow::DrukujWspolnika()
+{
+    tbl::WorkArea* a = WorkSpace != 0 ? tbl::WorkAreas::instance().find(WorkSpace) : nullptr;
+    if (!a)
+        return;
+    tbl::WorkAreas::instance().select(WorkSpace);
+    if (a->eof())
+        return;
+    // The contributions come from the payroll library, which this version does not have:
+    // the card gets no contribution rows.
+    const rt::Value skladki;
+    const bool zdrowotne = a->isFieldDefined("PKPIR_Z") && a->getL("PKPIR_Z");
+    tbl::WorkAreas::instance().select(WorkSpace);
+    formprint::Wydruki::DRUKUJWSPOLNIKA(this, skladki, zdrowotne);
+}
+
+void PlanWspolnikow::ksiegujZUS(gui::Kontrolka* przycisk) { ksiegi::KsiegowanieZUS::nowe(przycisk); }
 
 void PlanWspolnikow::stawkiIWspolczynniki() { rt::createByClassName("PLANWSPOLCZYNNIKOWPLAC"); }
 

@@ -2,12 +2,14 @@
 // year as a phrase, and the check that the shares add up to 100% on every day of the year.
 #pragma once
 
+#include "corekit/CustomMenu.h"
 #include "corekit/Plan.h"
 #include "corekit/StaticScalable.h"
 #include "runtime/Date.h"
 #include "runtime/Decimal.h"
 #include "kalvero/partners/Wspolnik.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +33,17 @@ public:
     // Deletes the owner under the cursor after a question.
     void usun();
     void stawkiIWspolczynniki();
+    // The button "Drukuj": without a choice the menu "Drukuj zestawienie" (1) / "Drukuj dane
+    // wspólnika" (2) at the button; 1 prints the list, 2 the chosen owner's card.
+    void Drukuj(int wybor = 0);
+    // The card of the owner under the cursor; nothing at the end of the table.
+    void DrukujWspolnika();
+    // The button "   Księguj ZUS" (a company keeping the tax book only): the contribution
+    // posting with the pressed button.
+    void ksiegujZUS(gui::Kontrolka* przycisk);
+    // Whether the company keeps the tax book (KPiR).
+    static bool prowadziPKPiR();
+    corekit::CustomMenu* menuDrukowania() const { return menuDrukowania_.get(); }
 
     // The share phrase of a year given by its month fields ("50% od stycznia do maja, ...").
     static std::string OpisUdzialowNaturalnie(const Wspolnik::Udzialy& udzialy, const Wspolnik::Zmiany& zmiany);
@@ -46,6 +59,9 @@ public:
     inline static std::string cUdzialyWspolnikowNieSumujaSie;
 
     std::vector<corekit::StaticScalable*> aInfo;
+
+private:
+    std::unique_ptr<corekit::CustomMenu> menuDrukowania_;
 };
 
 } // namespace kalvero

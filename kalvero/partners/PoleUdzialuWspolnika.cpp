@@ -115,6 +115,11 @@ void PoleUdzialuWspolnika::wypelnijPola()
     ustawWiersze(Wspolnik::wiersze(Wspolnik::udzialy(a), Wspolnik::zmiany(a), rok()));
 }
 
+void PoleUdzialuWspolnika::wyczysc()
+{
+    ustawWiersze({{rt::PIERWSZYDZIENROKU(rok()), rt::Decimal()}});
+}
+
 void PoleUdzialuWspolnika::ustawDlaJednejOsoby()
 {
     ustawWiersze({{rt::PIERWSZYDZIENROKU(rok()), rt::Decimal(100)}});

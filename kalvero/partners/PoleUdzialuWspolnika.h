@@ -18,6 +18,8 @@ public:
     void create(const rt::Value& pomoc = {}) override;
     // Rows from the current record of the selected work area (the owner's record).
     void wypelnijPola();
+    // The rows of a new owner: one row, 0% from 1 January.
+    void wyczysc();
     // One row: 100% from 1 January (a company of one natural person).
     void ustawDlaJednejOsoby();
     // The rows would store something other than the current record holds.

@@ -18,6 +18,12 @@ rt::Value wartosc(const gui::Kontrolka* k) { return k ? k->pobierzDana() : rt::V
 
 const char* const DOKUMENT = "DRUKUJDOKUMENTWEWNETRZNY";
 const char* const OPIS_DOKUMENTU = "Dokument księgowy";
+const char* const WSPOLNIKA = "DRUKUJWSPOLNIKA";
+const char* const OPIS_WSPOLNIKA = "Dane wspólnika";
+const char* const WSPOLNIKOW = "DRUKUJWSPOLNIKOW";
+const char* const OPIS_WSPOLNIKOW = "Zestawienie wspólników";
+
+rt::Value tytul(const gui::OknoBazowe* o) { return o ? rt::Value(o->title()) : rt::Value(); }
 
 } // namespace
 
@@ -37,6 +43,17 @@ bool Wydruki::DRUKUJDOKUMENTWEWNETRZNY(bool lRyczalt, const gui::Tablica<gui::Ko
     return zglos(DOKUMENT, OPIS_DOKUMENTU, rt::Array{lRyczalt, pola, wartosc(stawkiVat), wartosc(kolumny)});
 }
 
+bool Wydruki::DRUKUJWSPOLNIKA(const gui::OknoBazowe* okno, const rt::Value& skladki, const rt::Value& zdrowotne,
+                              const rt::Value& spoleczne, const rt::Value& funduszPracy)
+{
+    return zglos(WSPOLNIKA, OPIS_WSPOLNIKA, rt::Array{tytul(okno), skladki, zdrowotne, spoleczne, funduszPracy});
+}
+
+bool Wydruki::DRUKUJWSPOLNIKOW(const gui::OknoBazowe* okno)
+{
+    return zglos(WSPOLNIKOW, OPIS_WSPOLNIKOW, rt::Array{tytul(okno)});
+}
+
 const std::vector<ZlecenieWydruku>& Wydruki::zlecenia() { return lista(); }
 void Wydruki::wyczysc() { lista().clear(); }
 
@@ -44,6 +61,12 @@ namespace {
 
 RT_REGISTER_FUNCTION(DOKUMENT, [](std::span<const rt::Value> a) -> rt::Value {
     return Wydruki::zglos(DOKUMENT, OPIS_DOKUMENTU, rt::Array(a.begin(), a.end()));
+});
+RT_REGISTER_FUNCTION(WSPOLNIKA, [](std::span<const rt::Value> a) -> rt::Value {
+    return Wydruki::zglos(WSPOLNIKA, OPIS_WSPOLNIKA, rt::Array(a.begin(), a.end()));
+});
+RT_REGISTER_FUNCTION(WSPOLNIKOW, [](std::span<const rt::Value> a) -> rt::Value {
+    return Wydruki::zglos(WSPOLNIKOW, OPIS_WSPOLNIKOW, rt::Array(a.begin(), a.end()));
 });
 
 } // namespace

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "gui/Kontrolka.h"
+#include "gui/OknoBazowe.h"
 #include "gui/Tablica.h"
 #include "runtime/Value.h"
 
@@ -29,6 +30,17 @@ public:
     // (each taken as its value, NIL for an empty slot), the VAT panel and the column panel.
     static bool DRUKUJDOKUMENTWEWNETRZNY(bool lRyczalt, const gui::Tablica<gui::Kontrolka*>& pole,
                                          const gui::Kontrolka* stawkiVat, const gui::Kontrolka* kolumny);
+
+    // An owner's data card on the current record of WSPOLNIK: the window that prints it (the
+    // owner editor or the owners' list, taken as its title), the owner's computed
+    // contributions, and the posting switches: health contributions, social contributions
+    // and Labour Fund posted to the tax book. The list hands over the health switch only;
+    // the others stay NIL.
+    static bool DRUKUJWSPOLNIKA(const gui::OknoBazowe* okno, const rt::Value& skladki,
+                                const rt::Value& zdrowotne = {}, const rt::Value& spoleczne = {},
+                                const rt::Value& funduszPracy = {});
+    // The list of the company's owners, from the owners' list window (taken as its title).
+    static bool DRUKUJWSPOLNIKOW(const gui::OknoBazowe* okno);
 
     // Requests made in this process, oldest first.
     static const std::vector<ZlecenieWydruku>& zlecenia();

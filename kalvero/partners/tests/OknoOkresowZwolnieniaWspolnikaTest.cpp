@@ -5,7 +5,9 @@
 
 #include "corekit/PoleDaty.h"
 #include "corekit/PoleZwijane.h"
+#include "corekit/OknoModalne.h"
 #include "gui/Pilot.h"
+#include "payrollkit/Choroba.h"
 #include "runtime/Messages.h"
 #include "runtime/Zmienne.h"
 
@@ -148,6 +150,31 @@ TEST_F(OkresyZwolnieniaTest, WithoutAReceiverTheWindowOnlyShows)
     okno.edytuj();   // nothing to edit in an empty list
     gui::Pilot::nacisnij(okno, "Zamknij");
     EXPECT_EQ(okno.status(), 0);
+}
+
+TEST_F(OkresyZwolnieniaTest, IllnessCodesFillTheCodeDropDown)
+{
+    corekit::OknoModalne o(gui::Size(220, 165), "Kody");
+    o.create();
+    // The payroll table as the dialog uses it: "<Brak>" first, then every code.
+    auto* kod = new corekit::PoleZwijane(o.drawingArea(), gui::Pos(100, 0), gui::Size(110, 200));
+    kod->create();
+    OknoOkresowZwolnieniaWspolnika::wypelnijKody(kod, payrollkit::Choroba::aKodyChorob());
+    const auto& kody = payrollkit::Choroba::kody();
+    ASSERT_EQ(kod->iloscPozycji(), static_cast<int>(kody.size()) + 1);
+    EXPECT_EQ(kod->tekstPozycji(1), "<Brak>");
+    EXPECT_EQ(kod->pobierzDana(), rt::Value(rt::Decimal()));
+    EXPECT_EQ(kod->tekstPozycji(3), "313 - zasiłek chorobowy z ubezpieczenia chorobowego");
+    kod->ustawDana(rt::Decimal(313));
+    EXPECT_EQ(kod->currentPos(), 3);
+
+    // Short codes get leading zeros; an entry without a number is skipped.
+    auto* inny = new corekit::PoleZwijane(o.drawingArea(), gui::Pos(100, 30), gui::Size(110, 200));
+    inny->create();
+    OknoOkresowZwolnieniaWspolnika::wypelnijKody(
+        inny, rt::Array{rt::Array{rt::Decimal(7), std::string("opis")}, rt::Array{std::string("x"), std::string("y")}});
+    ASSERT_EQ(inny->iloscPozycji(), 2);
+    EXPECT_EQ(inny->tekstPozycji(2), "007 - opis");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // owner editor's save with its checks and its refused lock.
 #include "kalvero/partners/EdycjaWspolnikow.h"
 #include "kalvero/partners/PlanWlasciciela.h"
+#include "kalvero/partners/Wspolnik.h"
 
 #include "gui/Pilot.h"
 #include "runtime/Messages.h"
@@ -75,7 +76,9 @@ TEST_F(PlanWlascicielaTest, NoOwnerOpensTheEditorOfANewOwnerWhichSavesARow)
     ASSERT_FALSE(w->eof());
     EXPECT_EQ(w->getC("NAZWISKO"), "Kowalska");
     EXPECT_EQ(w->getC("PESEL"), "44051401359");
-    EXPECT_EQ(w->getN("UDZIAL"), rt::Decimal(100));
+    // The only owner holds 100% all year.
+    for (int m = 1; m <= 12; ++m)
+        EXPECT_EQ(w->getN(kalvero::Wspolnik::nazwaPola("UDZIAL", m)), rt::Decimal(100)) << m;
 }
 
 TEST_F(PlanWlascicielaTest, OneOwnerOpensHisEditorAndARefusedLockKeepsItOpen)

@@ -2,6 +2,7 @@
 // list window with its warning bar, its editor and its delete.
 #include "kalvero/partners/EdycjaWspolnikow.h"
 #include "kalvero/partners/PlanWspolnikow.h"
+#include "kalvero/partners/PoleUdzialuWspolnika.h"
 #include "kalvero/partners/Wspolnik.h"
 
 #include "gui/Pilot.h"
@@ -200,16 +201,10 @@ TEST_F(PlanWspolnikowTest, ListShowsPartnersWarnsAndOpensTheEditor)
     ASSERT_TRUE(e);
     EXPECT_EQ(e->title(), "Edycja danych o wspólnikach");
     EXPECT_EQ(e->Pole[kalvero::EdycjaWspolnikow::Nazwisko]->pobierzDana(), rt::Value("Nowak"));
-    {
-        auto w = wspolnik();
-        w->goTop();
-        w->skip();
-        ASSERT_TRUE(w->recLock());
-        for (int m = 6; m <= 12; ++m)
-            w->put(Wspolnik::nazwaPola("UDZIAL", m), rt::Decimal(50));
-        w->flush();
-        w->recUnlock();
-    }
+    // The shares are corrected in the editor's share list: 50% all year.
+    auto* udzialy = e->poleUdzialu();
+    ASSERT_TRUE(udzialy);
+    udzialy->oPrzegladarka->aArray = rt::Array{rt::Array{rt::Date(2025, 1, 1), rt::Decimal(50)}};
     e->Pole[kalvero::EdycjaWspolnikow::Imie]->ustawDana(std::string("Adam"));
     ASSERT_TRUE(e->Ok());
     EXPECT_FALSE(PlanWspolnikow::lUdzialyWspolnikowNieSumujaSie);
