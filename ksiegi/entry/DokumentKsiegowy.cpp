@@ -147,6 +147,7 @@ void DokumentKsiegowy::wczytaj(const tbl::WorkArea& r)
     stawki.OkresPrzejsciowy = przejsciowy;
     stawki.WypelnijPola(r);
     kolumny.WypelnijPola(r);
+    kolumny.ustawKsiege(ksiega);
     razem = r.getN("BRUTTO");
     dataSprzedazy = r.getD("DATA_SPRZ");
     dataObowiazku = r.getD("DATA_DOST");

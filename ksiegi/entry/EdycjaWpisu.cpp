@@ -1,6 +1,7 @@
 // The entry editor's lifecycle (construction, reset, the temporary one-record copy), its
 // access methods and setters, its hidden subclasses and its registration by name.
 #include "ksiegi/entry/EdycjaWpisu.h"
+#include "ksiegi/entry/EdycjaWpisuKontrolki.h"
 
 #include "cardkit/PoleKursu.h"
 #include "corekit/GrupaZakladek.h"
@@ -75,8 +76,14 @@ EdycjaWpisu& EdycjaWpisu::ustawDomyslneWartosciPol()
 
 EdycjaWpisu& EdycjaWpisu::ustawRodzajRejestru()
 {
-    // The transaction-type, mark and special-marks fields learn the register from
-    // rodzajRejestru() whenever they are read; nothing is kept apart.
+    // The offers of these fields follow the register; their values stay while offered.
+    const int rejestr = rodzajRejestru();
+    if (auto* t = pole<corekit::PoleTypuTransakcji>(34))
+        t->ustawRodzajRejestru(rejestr);
+    if (auto* o = pole<cardkit::PoleOznaczeniaDokumentuVAT>(50))
+        o->ustawRodzajRejestru(rejestr);
+    if (cardkit::PrzyciskOznaczenSpecjalnychVAT* s = przyciskOznaczen())
+        s->ustawRodzajRejestru(rejestr);
     return *this;
 }
 
@@ -215,13 +222,26 @@ rt::Decimal EdycjaWpisu::wartoscRozrachunku() const
     return razem();
 }
 
+rt::Decimal EdycjaWpisu::razemDoPKPiR() const
+{
+    if (rodzajRejestru() == 0)
+        return razem();
+    rt::Decimal netto = stawki().RazemNetto();
+    // The VAT rows stand at the VAT rate; the book takes the income-tax rate.
+    const rt::Decimal kursDochodowy = kwota(15);
+    const rt::Decimal kursVat = kwota(57);
+    if (wpis::obcaWaluta(waluta()) && !kursDochodowy.isZero() && !kursVat.isZero() && kursDochodowy != kursVat)
+        netto = (netto * kursDochodowy).divide(kursVat, 2);
+    return netto;
+}
+
 int EdycjaWpisu::jakBardzoPotrzebujemyKSeF() const
 {
     const int rok = dData.empty() ? wpis::rokKsiegowy() : dData.year();
     return rok >= 2026 ? 2 : 1;
 }
 
-bool EdycjaWpisu::zlyDlug() const { return oznaczenia_.count("ZLY_DLUG") > 0; }
+bool EdycjaWpisu::zlyDlug() const { return oznaczenia().count("ZLY_DLUG") > 0; }
 
 bool EdycjaWpisu::rozliczCalosc() const { return zaznaczone(33); }
 
@@ -309,27 +329,35 @@ EdycjaWpisu& EdycjaWpisu::ustawDateZdarzeniaGospodarczego(const rt::Date& d)
 
 EdycjaWpisu& EdycjaWpisu::ustawDateOtrzymania(const rt::Date& d)
 {
-    vat_.dataOtrzymania = d;
+    UstawieniaVat v = ustawieniaVat();
+    v.dataOtrzymania = d;
+    ustawUstawieniaVat(v);
     return *this;
 }
 
 EdycjaWpisu& EdycjaWpisu::ustawDateSprzedazy(const rt::Date& d)
 {
-    vat_.dataSprzedazy = d;
+    UstawieniaVat v = ustawieniaVat();
+    v.dataSprzedazy = d;
+    ustawUstawieniaVat(v);
     return *this;
 }
 
 EdycjaWpisu& EdycjaWpisu::ustawDateObowiazkuPodatkowego(const rt::Date& d)
 {
-    vat_.dataObowiazku = d;
+    UstawieniaVat v = ustawieniaVat();
+    v.dataObowiazku = d;
+    ustawUstawieniaVat(v);
     return *this;
 }
 
 EdycjaWpisu& EdycjaWpisu::ustawMiesiacZaliczeniaDoVAT(const rt::Date& d)
 {
     const rt::Date pierwszy = d.empty() ? d : rt::PIERWSZYDZIENMIESIACA(d.year(), d.month());
-    vat_.miesiacVatDostawy = pierwszy;
-    vat_.miesiacVatOtrzymania = pierwszy;
+    UstawieniaVat v = ustawieniaVat();
+    v.miesiacVatDostawy = pierwszy;
+    v.miesiacVatOtrzymania = pierwszy;
+    ustawUstawieniaVat(v);
     return *this;
 }
 
@@ -396,7 +424,9 @@ EdycjaWpisu& EdycjaWpisu::ustawTypTransakcji(int t)
 
 EdycjaWpisu& EdycjaWpisu::ustawOdliczenieVAT(const rt::Decimal& p)
 {
-    vat_.odliczenieVat = p;
+    UstawieniaVat v = ustawieniaVat();
+    v.odliczenieVat = p;
+    ustawUstawieniaVat(v);
     return *this;
 }
 
@@ -450,7 +480,9 @@ EdycjaWpisu& EdycjaWpisu::ustawKasowy(bool k)
 
 EdycjaWpisu& EdycjaWpisu::ustawBezKupP(bool n)
 {
-    vat_.nieZaliczajDoKup = n;
+    UstawieniaVat v = ustawieniaVat();
+    v.nieZaliczajDoKup = n;
+    ustawUstawieniaVat(v);
     return *this;
 }
 
@@ -557,21 +589,21 @@ bool EdycjaWpisu::wpiszKwoty()
 {
     bool wpisane = false;
     if (nKwota && (aKwoty_.empty() || rodzajRejestru() == 0)) {
-        kolumny_.ustawRazem(*nKwota);
+        kolumny().ustawRazem(*nKwota);
         wpisane = true;
     }
     if (!aKwoty_.empty() && rodzajRejestru() != 0) {
-        stawki_.wpiszKwoty(aKwoty_);
+        stawki().wpiszKwoty(aKwoty_);
         wpisane = true;
     }
     if (!aPKPiR_.empty()) {
         for (const auto& [kol, kw] : aPKPiR_)
-            kolumny_.ustaw(kol, kw);
+            kolumny().ustaw(kol, kw);
         wpisane = true;
     }
     if (wpisane)
         Sumuj();
-    pokazPodsumowanie();
+    pokazPanele();
     return wpisane;
 }
 

@@ -16,6 +16,7 @@
 #pragma once
 
 #include "corekit/OknoEdycji.h"
+#include "corekit/OknoZZalacznikami.h"
 #include "ksiegi/entry/DokumentKsiegowy.h"
 #include "runtime/Date.h"
 #include "runtime/Decimal.h"
@@ -42,11 +43,19 @@ class Napis;
 
 namespace cardkit {
 class PoleKursu;
+class PoleKlienta;
+class PoleKontaKsiegowego;
+class PoleKsiegi;
+class PrzyciskOznaczenSpecjalnychVAT;
 }
 
 namespace ksiegi {
 
-class EdycjaWpisu : public corekit::OknoEdycji {
+class PoleKolumn;
+class PoleStawekVAT;
+class PoleUstawienVat;
+
+class EdycjaWpisu : public corekit::OknoEdycji, public corekit::OknoZZalacznikami {
 public:
     EdycjaWpisu(const std::string& cTitle = {}, int nWorkSpace = 0, long nRecno = 0,
                 corekit::Odswiezalny* oBrowser = nullptr, const rt::Date& dData = {});
@@ -84,7 +93,15 @@ public:
 
     // --- Reactions -----------------------------------------------------------------------
     EdycjaWpisu& WlaczeniePol();
+    // A ledger account chosen: its defaults (column, register, type, marks, KSeF type,
+    // percentages, description) go into the form.
+    EdycjaWpisu& ZmianaKonta();
     EdycjaWpisu& ZmianaKsiegi();
+    // A contractor chosen, or its card edited: the document takes the card's data.
+    EdycjaWpisu& zmianaKontrahenta();
+    EdycjaWpisu& zmianaDanychKontrahenta();
+    EdycjaWpisu& zmianaFormyPlatnosci(bool lPrzeliczaj = true);
+    EdycjaWpisu& zmianaTypuTransakcji();
     EdycjaWpisu& ZmianaRodzajuRejestru();
     EdycjaWpisu& zmianaTypuDokumentuKseF();
     EdycjaWpisu& UstawieniaRozliczenia();
@@ -204,18 +221,23 @@ public:
     int rokKsiegowy() const;
     int miesiacKsiegowy() const;
     rt::Date dataKsiegowania() const;
-    rt::Date dataOtrzymania() const { return vat_.dataOtrzymania; }
-    rt::Date dataSprzedazy() const { return vat_.dataSprzedazy; }
-    rt::Date dataObowiazkuPodatkowego() const { return vat_.dataObowiazku; }
+    rt::Date dataOtrzymania() const { return ustawieniaVat().dataOtrzymania; }
+    rt::Date dataSprzedazy() const { return ustawieniaVat().dataSprzedazy; }
+    rt::Date dataObowiazkuPodatkowego() const { return ustawieniaVat().dataObowiazku; }
     int miesiacZaliczeniaDoVAT(const std::string& strona = {}) const;
     int rokZaliczeniaDoVAT(const std::string& strona = {}) const;
     std::string typKsef() const;
     std::string numerKsef() const;
     rt::Decimal wartoscRozrachunku() const;
+    // The amount the book columns are to cover: the VAT rows' net (at the income-tax rate
+    // when the two rates differ) for a register document, else the total.
+    rt::Decimal razemDoPKPiR() const;
     int jakBardzoPotrzebujemyKSeF() const;
     bool zlyDlug() const;
-    const StawkiVatDokumentu& stawkiVat() const { return stawki_; }
-    const KolumnyKsiegi& kolumnyKsiegi() const { return kolumny_; }
+    const StawkiVatDokumentu& stawkiVat() const;
+    const KolumnyKsiegi& kolumnyKsiegi() const;
+    // The identifier the document's attachments are kept under.
+    std::string identyfikatorDokumentu() const;
     bool rozliczCalosc() const;
     std::vector<std::string> pozycjeRozliczeniaWOfercie() const;
     // The VAT rate as the document should hold it (empty when the transaction keeps its
@@ -267,6 +289,9 @@ public:
     std::optional<int> nObecnyTypRozliczenia;
 
     corekit::GrupaZakladek* oGrupaZakladek = nullptr;
+    PoleStawekVAT* oPoleStawekVAT = nullptr;   // tab 1
+    PoleKolumn* oPoleKolumn = nullptr;         // tab 2
+    PoleUstawienVat* oPoleUstawienVat = nullptr;   // slot 26
     gui::Kontrolka* oZaplaty = nullptr;        // payments button, preview only
     gui::Kontrolka* oOcr = nullptr;
 
@@ -278,17 +303,23 @@ protected:
     corekit::PoleZaznaczenia* znacznik(int n) const;
     corekit::PoleZwijane* lista(int n) const;
     cardkit::PoleKursu* kursPola(int n) const;
+    cardkit::PoleKontaKsiegowego* poleKonta() const;
+    cardkit::PoleKlienta* poleKlienta() const;
+    cardkit::PoleKsiegi* poleKsiegi() const;
+    cardkit::PrzyciskOznaczenSpecjalnychVAT* przyciskOznaczen() const;
     int liczbaCalkowita(int n) const;
     rt::Decimal kwota(int n) const;
     std::string tekstPola(int n) const;
     rt::Date dataPola(int n) const;
     bool zaznaczone(int n) const;
     void ustawPole(int n, const rt::Value& v);
-    void pokazPodsumowanie();
+    // The panels show what the editor changed in their models.
+    void pokazPanele();
 
 private:
-    // What is not a field of its own yet: the VAT settings panel, the VAT rows, the book
-    // columns and the special VAT marks (shown in one summary line).
+    // The VAT settings as the form holds them. With the settings panel built, the panel is
+    // where they live (the user edits them there); ustawieniaVat() reads them from it and
+    // ustawUstawieniaVat() writes them to it. Before the form is built they stay here.
     struct UstawieniaVat {
         rt::Date dataOtrzymania, dataSprzedazy, dataObowiazku;
         rt::Date miesiacVatDostawy, miesiacVatOtrzymania;
@@ -299,6 +330,17 @@ private:
         rt::Date zlyDlugData;
         void ustawDana(const rt::Date& d);
     };
+    UstawieniaVat ustawieniaVat() const;
+    void ustawUstawieniaVat(const UstawieniaVat& v);
+    // The amounts per rate and per book column live in the two panels once they are built.
+    StawkiVatDokumentu& stawki();
+    const StawkiVatDokumentu& stawki() const;
+    KolumnyKsiegi& kolumny();
+    const KolumnyKsiegi& kolumny() const;
+    // The special VAT marks live in their button once it is built.
+    std::set<std::string> oznaczenia() const;
+    void ustawOznaczenia(const std::set<std::string>& o);
+
     UstawieniaVat vat_;
     StawkiVatDokumentu stawki_;
     KolumnyKsiegi kolumny_;
@@ -310,11 +352,11 @@ private:
     bool pokazywaneKursVat_ = false;
     std::map<std::string, StawkiVatDokumentu::Wiersz> aKwoty_;
     std::map<std::string, rt::Decimal> aPKPiR_;
-    corekit::Napis* podsumowanie_ = nullptr;
     bool zbudowany_ = false;
     bool wczytywanie_ = false;     // a record is being put into the form
-    bool dopisany_ = false;
-    bool stawkiWlaczone_ = true;   // the VAT rows may be edited (a warehouse document fixes them)        // the record being saved was appended for a new document
+    bool dopisany_ = false;        // the record being saved was appended for a new document
+    bool stawkiWlaczone_ = true;   // the VAT rows may be edited (a warehouse document fixes them)
+    bool synchronizacja_ = false;  // the panels are being shown what the editor changed
 
     void noweDokumentu(bool lZachowajDate);
     bool przeniesDoRokuDokumentu();

@@ -3,6 +3,7 @@
 // The VAT settings panel, the VAT rows, the book columns and the special VAT marks have
 // no controls of their own yet: the editor keeps them and sums them up in one line.
 #include "ksiegi/entry/EdycjaWpisu.h"
+#include "ksiegi/entry/EdycjaWpisuKontrolki.h"
 
 #include "cardkit/PoleKursu.h"
 #include "corekit/GrupaZakladek.h"
@@ -44,6 +45,13 @@ PoleDaty* EdycjaWpisu::data(int n) const { return pole<PoleDaty>(n); }
 PoleZaznaczenia* EdycjaWpisu::znacznik(int n) const { return pole<PoleZaznaczenia>(n); }
 PoleZwijane* EdycjaWpisu::lista(int n) const { return pole<PoleZwijane>(n); }
 cardkit::PoleKursu* EdycjaWpisu::kursPola(int n) const { return pole<cardkit::PoleKursu>(n); }
+cardkit::PoleKontaKsiegowego* EdycjaWpisu::poleKonta() const { return pole<cardkit::PoleKontaKsiegowego>(3); }
+cardkit::PoleKlienta* EdycjaWpisu::poleKlienta() const { return pole<cardkit::PoleKlienta>(4); }
+cardkit::PoleKsiegi* EdycjaWpisu::poleKsiegi() const { return pole<cardkit::PoleKsiegi>(2); }
+cardkit::PrzyciskOznaczenSpecjalnychVAT* EdycjaWpisu::przyciskOznaczen() const
+{
+    return pole<cardkit::PrzyciskOznaczenSpecjalnychVAT>(51);
+}
 
 int EdycjaWpisu::liczbaCalkowita(int n) const
 {
@@ -126,7 +134,7 @@ void EdycjaWpisu::TworzPola()
             powrotNaPKPiR = !d->asDate().empty() && dData >= d->asDate();
     if (powrotNaPKPiR)
         lRyczalt = false;
-    kolumny_.ustawRyczalt(lRyczalt);
+    kolumny().ustawRyczalt(lRyczalt);
 
     gui::Kontrolka* obszar = drawingArea();
 
@@ -145,9 +153,11 @@ void EdycjaWpisu::TworzPola()
 
     // Left column.
     napis(obszar, 10, 580, "Kontrahent");
-    auto* kontr = new PoleTekstowe(obszar, gui::Pos(90, 580), gui::Size(260, 20), 40);
+    auto* kontr = new cardkit::PoleKlienta(obszar, gui::Pos(90, 580), gui::Size(280, 20));
     kontr->create(5);
     kontr->wymagane();
+    kontr->itemSelected = [this](const rt::Value&, const rt::Value&) { zmianaKontrahenta(); };
+    kontr->bDaneZmienione = [this](const rt::Value&, const rt::Value&) { zmianaDanychKontrahenta(); };
     Pole[4] = kontr;
 
     auto* pelna = new PoleTekstowe(obszar, gui::Pos(90, 550), gui::Size(170, 20));
@@ -164,19 +174,22 @@ void EdycjaWpisu::TworzPola()
     Pole[12] = adres;
 
     napis(obszar, 10, 490, "Konto księgowe");
-    auto* kontoPole = new PoleLiczby(obszar, gui::Pos(90, 490), gui::Size(60, 20));
-    kontoPole->Ustaw(3, 0, false);
+    // A lump-sum company back on the tax book keeps that year's tax-book accounts apart.
+    auto* kontoPole = new cardkit::PoleKontaKsiegowego(obszar, gui::Pos(90, 490), gui::Size(280, 20),
+                                                       powrotNaPKPiR ? "KONTAK2" : "KONTA");
+    kontoPole->ustawRok(wpis::rokKsiegowy());
     kontoPole->create(4);
     kontoPole->wymagane();
+    kontoPole->itemSelected = [this](const rt::Value&, const rt::Value&) { ZmianaKonta(); };
     Pole[3] = kontoPole;
 
     napis(obszar, 10, 460, "Numer KSeF");
     if (jakBardzoPotrzebujemyKSeF() >= 1) {
-        auto* typ = new PoleTekstowe(obszar, gui::Pos(90, 460), gui::Size(50, 20), 3);
+        auto* typ = new cardkit::PoleTypuDokumentuKSeF(obszar, gui::Pos(90, 280), gui::Size(50, 200));
         typ->create();
         if (jakBardzoPotrzebujemyKSeF() >= 2)
             typ->wymagane();
-        typ->bZmiana = [this](const rt::Value&, const rt::Value&) { zmianaTypuDokumentuKseF(); };
+        typ->itemSelected = [this](const rt::Value&, const rt::Value&) { zmianaTypuDokumentuKseF(); };
         Pole[60] = typ;
     }
     auto* ksef = new PoleTekstowe(obszar, gui::Pos(140, 460), gui::Size(230, 20), 45);
@@ -221,12 +234,13 @@ void EdycjaWpisu::TworzPola()
         Pole[59] = wykrzyknik;
     }
 
-    napis(obszar, 10, 340, lRyczalt ? "Stawka ryczałtu" : "Kolumna PKPiR");
-    auto* ksiegaPole = new PoleLiczby(obszar, gui::Pos(140, 340), gui::Size(60, 20));
-    ksiegaPole->Ustaw(4, 0, false);
+    napis(obszar, 10, 340, cardkit::PoleKsiegi::napis(lRyczalt));
+    auto* ksiegaPole = new cardkit::PoleKsiegi(obszar, gui::Pos(140, 160), gui::Size(230, 200), lRyczalt);
+    ksiegaPole->uaktualnijDostepneWartosci(wpis::rokKsiegowy());
     ksiegaPole->create();
+    ksiegaPole->disable();
     ksiegaPole->ustawDana(0);
-    ksiegaPole->bZmiana = [this](const rt::Value&, const rt::Value&) { ZmianaKsiegi(); };
+    ksiegaPole->itemSelected = [this](const rt::Value&, const rt::Value&) { ZmianaKsiegi(); };
     Pole[2] = ksiegaPole;
 
     napis(obszar, 10, 310, "Data księgowania");
@@ -250,11 +264,11 @@ void EdycjaWpisu::TworzPola()
     Pole[37] = kupPole;
 
     napis(obszar, 10, 280, "Opis zdarzenia gosp.");
-    auto* opisPole = new PoleTekstowe(obszar, gui::Pos(140, 280), gui::Size(210, 20), 100);
+    auto* opisPole = new cardkit::PoleOpisuZdarzenia(obszar, gui::Pos(140, 280), gui::Size(230, 20));
     opisPole->create(9);
     Pole[8] = opisPole;
     napis(obszar, 10, 250, "Uwagi");
-    auto* uwagiPole = new PoleTekstowe(obszar, gui::Pos(140, 250), gui::Size(210, 20), 100);
+    auto* uwagiPole = new cardkit::PoleUwag(obszar, gui::Pos(140, 250), gui::Size(230, 20));
     uwagiPole->create(10);
     Pole[9] = uwagiPole;
 
@@ -278,8 +292,9 @@ void EdycjaWpisu::TworzPola()
     Pole[29] = rozl;
 
     napis(obszar, 10, 140, "Forma płatności");
-    auto* forma = new PoleTekstowe(obszar, gui::Pos(140, 140), gui::Size(210, 20), 30);
+    auto* forma = new cardkit::PoleFormyZaplaty(obszar, gui::Pos(140, 140), gui::Size(230, 20));
     forma->create(866);
+    forma->itemSelected = [this](const rt::Value&, const rt::Value&) { zmianaFormyPlatnosci(true); };
     forma->disable();
     Pole[30] = forma;
 
@@ -295,9 +310,10 @@ void EdycjaWpisu::TworzPola()
     };
     Pole[36] = doZapl;
     napis(obszar, 260, 110, "Waluta");
-    auto* walutaPole = new PoleTekstowe(obszar, gui::Pos(310, 110), gui::Size(40, 20), 3);
+    auto* walutaPole = new cardkit::PoleWaluty(obszar, gui::Pos(310, 110), gui::Size(60, 20));
     walutaPole->create(1299);
-    walutaPole->bZmiana = [this](const rt::Value&, const rt::Value&) { zmianaWaluty(true); };
+    walutaPole->itemSelected = [this](const rt::Value&, const rt::Value&) { zmianaWaluty(true); };
+    walutaPole->killInputFocus = [this](std::span<const rt::Value>) { zmianaWaluty(false); };
     Pole[13] = walutaPole;
 
     auto* kursNapis = new Napis(obszar, gui::Pos(260, 80), "Kurs");
@@ -357,21 +373,45 @@ void EdycjaWpisu::TworzPola()
 
     // Right column.
     napis(obszar, 395, 580, "Rejestr VAT");
-    auto* rejestr = new PoleLiczby(obszar, gui::Pos(455, 580), gui::Size(60, 20));
-    rejestr->Ustaw(2, 0, false);
+    auto* rejestr = new PoleRejestru(obszar, gui::Pos(455, 300), gui::Size(325, 300));
+    rejestr->bKsiega = [this] { return rt::Value(ksiega()); };
+    rejestr->bRyczalt = [this] { return rt::Value(lRyczalt); };
+    rejestr->bSymbol = [this] { return rt::Value(cSymbol); };
+    rejestr->bSamochod = [this] { return rt::Value(poleKonta() && poleKonta()->lSamochod()); };
+    rejestr->bRejestr = [this] { return rt::Value(poleKonta() ? poleKonta()->nRejestr() : 0); };
+    rejestr->bMoznaZmienicRodzajRejestru = [this] { return rt::Value(moznaZmienicRodzajRejestru); };
     rejestr->create(11);
-    rejestr->bZmiana = [this](const rt::Value&, const rt::Value&) { ZmianaRodzajuRejestru(); };
+    rejestr->zmianaRodzajuRejestru = [this](const rt::Value&, const rt::Value&) { ZmianaRodzajuRejestru(); };
     Pole[10] = rejestr;
     napis(obszar, 395, 550, "Transakcja");
-    auto* transakcja = new PoleLiczby(obszar, gui::Pos(455, 550), gui::Size(60, 20));
-    transakcja->Ustaw(3, 0, false);
+    auto* transakcja = new PoleTypuTransakcji(obszar, gui::Pos(455, 350), gui::Size(325, 220));
     transakcja->create(1296);
+    transakcja->itemSelected = [this](const rt::Value&, const rt::Value&) { zmianaTypuTransakcji(); };
     Pole[34] = transakcja;
     napis(obszar, 395, 520, "Ozn. dok.");
-    auto* ozn = new PoleTekstowe(obszar, gui::Pos(455, 520), gui::Size(150, 20), 10);
+    auto* ozn = new cardkit::PoleOznaczeniaDokumentuVAT(obszar, gui::Pos(455, 320), gui::Size(150, 220));
     ozn->create("Wybierz typ dokumentu");
     ozn->disable();
     Pole[50] = ozn;
+    auto* specjalne = new cardkit::PrzyciskOznaczenSpecjalnychVAT(obszar, gui::Pos(605, 520), gui::Size(155, 20));
+    specjalne->ustawTabStop(false);
+    specjalne->create();
+    specjalne->disable();
+    specjalne->bZmiana = [this](const rt::Value&, const rt::Value&) {
+        if (oPoleUstawienVat)
+            oPoleUstawienVat->ustawWidocznosc();
+        ZmianaOstrzezeniaKasowegoPIT();
+    };
+    Pole[51] = specjalne;
+
+    auto* panelVat = new PoleUstawienVat(obszar, gui::Pos(395, 400), gui::Size(390, 112));
+    panelVat->bMiesiacKsiegowy = [this] { return miesiacKsiegowy(); };
+    panelVat->bRodzajRejestru = [this] { return rodzajRejestru(); };
+    panelVat->bZlyDlug = [this] { return zlyDlug(); };
+    panelVat->create();
+    transakcja->oNazwaUsl = panelVat->oNazwaUslugi;
+    Pole[26] = panelVat;
+    oPoleUstawienVat = panelVat;
 
     auto* odliczenia = new PoleZaznaczenia(obszar, gui::Pos(955, 10), "po odliczeniach");
     odliczenia->ustawTabStop(false);
@@ -386,12 +426,48 @@ void EdycjaWpisu::TworzPola()
     nMaxOdl = rt::Decimal(0);
     oGrupaZakladek = new GrupaZakladek(obszar, gui::Pos(385, 75), gui::Size(0, 215));
     oGrupaZakladek->create();
-    oGrupaZakladek->dodaj("VAT");
-    oGrupaZakladek->dodaj(lRyczalt ? "Ryczałt" : "PKPiR", {}, [this] { return !kolumny_.cPESEL.empty(); });
+    gui::Kontrolka* zakladkaVat = oGrupaZakladek->dodaj("VAT");
+    gui::Kontrolka* zakladkaKsiegi =
+        oGrupaZakladek->dodaj(lRyczalt ? "Ryczałt" : "PKPiR", {}, [this] { return !kolumny().cPESEL.empty(); });
     gui::Kontrolka* zdrowotne =
         oGrupaZakladek->dodaj("Zdrowotne", {}, [this] { return zaznaczone(54) || zaznaczone(52); });
     if (!wpis::zmiennaLogiczna("WVat"))
         oGrupaZakladek->ustawAktywna(2);
+
+    // The two amount panels hold the document's amounts from here on; a change typed in
+    // them comes back through their summing blocks.
+    oPoleStawekVAT = new PoleStawekVAT(zakladkaVat, gui::Pos(2, 2), gui::Size(405, 320),
+                                       [this] { return ustawieniaVat().miesiacVatDostawy; }, [this] { return waluta(); });
+    oPoleStawekVAT->model() = stawki_;
+    oPoleStawekVAT->bSumuj = [this] {
+        if (!synchronizacja_)
+            Sumuj();
+    };
+    oPoleStawekVAT->bTypTransakcji = [this] { return typTransakcji(); };
+    oPoleStawekVAT->bKraj = [this] {
+        const cardkit::PoleKlienta* k = poleKlienta();
+        return k ? k->kraj() : std::string();
+    };
+    oPoleStawekVAT->skrotKlawiszowy = 17;
+    oPoleStawekVAT->UtworzStawkiVAT();
+    if (lRyczalt)
+        oPoleKolumn = new PoleKolumnRyczaltu(zakladkaKsiegi, gui::Pos(2, 2), gui::Size(405, 320));
+    else {
+        auto* pkpir = new PoleKolumnPKPiR(zakladkaKsiegi, gui::Pos(2, 2), gui::Size(405, 320));
+        pkpir->bInformacja = [this] { return lMozliwoscOdksiegowania.value_or(false) || !lPodglad.value_or(false); };
+        oPoleKolumn = pkpir;
+    }
+    oPoleKolumn->model() = kolumny_;
+    oPoleKolumn->bRazem = [this] { return razemDoPKPiR(); };
+    oPoleKolumn->bSumuj = [this](const rt::Decimal& suma) {
+        if (!synchronizacja_)
+            sumujPKPiR(suma);
+    };
+    oPoleKolumn->bPodglad = [this] { return lPodglad.value_or(false); };
+    oPoleKolumn->pokazModel(wpis::rokKsiegowy());
+    panelVat->oPoleStawekVAT = oPoleStawekVAT;
+    if (panelVat->oOdliczenieVAT)
+        panelVat->oOdliczenieVAT->bZmiana = [this](const rt::Value&, const rt::Value&) { WlaczeniePol(); };
 
     auto* nieZdrow = new PoleZaznaczenia(zdrowotne, gui::Pos(10, 260), "Nie podlega zdrowotnemu");
     nieZdrow->create("Zaznacz jeżeli chcesz aby dokument księgowy nie wpływał na obliczanie podstawy ubezpieczenia zdrowotnego przy wyliczaniu w deklaracji DRA");
@@ -410,9 +486,6 @@ void EdycjaWpisu::TworzPola()
     kwotaZdrow->disable();
     Pole[55] = kwotaZdrow;
 
-    podsumowanie_ = new Napis(obszar, gui::Pos(395, 80), gui::Size(390, 20), "");
-    podsumowanie_->create();
-
     auto* razemNapis = new Napis(obszar, gui::Pos(395, 50), "Razem");
     razemNapis->create();
     Dodatek[6] = razemNapis;
@@ -423,6 +496,9 @@ void EdycjaWpisu::TworzPola()
     razemPole->killInputFocus = [this](std::span<const rt::Value>) { aktualizujRozliczCalosc(); };
     razemPole->bZmiana = [this](const rt::Value&, const rt::Value&) { Sumuj(); };
     Pole[25] = razemPole;
+
+    if (!wpis::firmaCzyWVAT())
+        panelVat->hide();
 
     poprawnoscDaty();
 
@@ -435,6 +511,7 @@ void EdycjaWpisu::TworzPola()
     oOcr = ocr;
     if (lMozliwoscOdksiegowania.value_or(false))
         dodajMozliwoscOdksiegowania();
+    dodajZalaczniki(*this, "Dokument ksiegowy", true, [this] { return identyfikatorDokumentu(); });
     zbudowany_ = true;
 }
 
@@ -458,15 +535,104 @@ bool EdycjaWpisu::dodajMozliwoscOdksiegowania()
     return true;
 }
 
-void EdycjaWpisu::pokazPodsumowanie()
+void EdycjaWpisu::pokazPanele()
 {
-    if (!podsumowanie_)
+    if (synchronizacja_)
         return;
-    std::string t = "Netto " + stawki_.RazemNetto().toString(2) + "  VAT " + stawki_.razemVAT().toString(2);
-    if (!kolumny_.kolumny().empty())
-        t += "  Kolumny " + kolumny_.suma().toString(2);
-    podsumowanie_->setCaption(t);
+    synchronizacja_ = true;
+    if (oPoleStawekVAT)
+        oPoleStawekVAT->odswiez();
+    if (oPoleKolumn) {
+        oPoleKolumn->nRejestr = rodzajRejestru();
+        oPoleKolumn->pokazModel(rokKsiegowy());
+    }
+    synchronizacja_ = false;
 }
+
+// --- Models held by the panels ------------------------------------------------------------
+
+StawkiVatDokumentu& EdycjaWpisu::stawki() { return oPoleStawekVAT ? oPoleStawekVAT->model() : stawki_; }
+const StawkiVatDokumentu& EdycjaWpisu::stawki() const { return oPoleStawekVAT ? oPoleStawekVAT->model() : stawki_; }
+KolumnyKsiegi& EdycjaWpisu::kolumny() { return oPoleKolumn ? oPoleKolumn->model() : kolumny_; }
+const KolumnyKsiegi& EdycjaWpisu::kolumny() const { return oPoleKolumn ? oPoleKolumn->model() : kolumny_; }
+const StawkiVatDokumentu& EdycjaWpisu::stawkiVat() const { return stawki(); }
+const KolumnyKsiegi& EdycjaWpisu::kolumnyKsiegi() const { return kolumny(); }
+
+std::set<std::string> EdycjaWpisu::oznaczenia() const
+{
+    const cardkit::PrzyciskOznaczenSpecjalnychVAT* p = przyciskOznaczen();
+    return p ? p->oznaczenia() : oznaczenia_;
+}
+
+void EdycjaWpisu::ustawOznaczenia(const std::set<std::string>& o)
+{
+    oznaczenia_ = o;
+    if (cardkit::PrzyciskOznaczenSpecjalnychVAT* p = przyciskOznaczen())
+        p->ustawOznaczenia(o);
+}
+
+namespace {
+
+rt::Date dataZPola(const corekit::PoleDaty* p) { return p ? p->data() : rt::Date(); }
+
+void ustawDatePola(corekit::PoleDaty* p, const rt::Date& d)
+{
+    if (p)
+        p->ustawDana(d);
+}
+
+} // namespace
+
+EdycjaWpisu::UstawieniaVat EdycjaWpisu::ustawieniaVat() const
+{
+    const PoleUstawienVat* p = oPoleUstawienVat;
+    if (!p || !p->oDataSprzedazy)
+        return vat_;
+    UstawieniaVat v;
+    v.dataSprzedazy = dataZPola(p->oDataSprzedazy);
+    v.dataObowiazku = dataZPola(p->oDataObowiazkuPodatkowego);
+    v.miesiacVatDostawy = dataZPola(p->oMiesiacZaliczeniaDoVatDostawy);
+    v.dataOtrzymania = dataZPola(p->oDataOtrzymania);
+    v.miesiacVatOtrzymania = dataZPola(p->oMiesiacZaliczeniaDoVatOtrzymania);
+    v.zlyDlugData = dataZPola(p->oDataZlyDlug);
+    if (p->oNazwaUslugi)
+        v.nazwaUslugi = p->oNazwaUslugi->pobierzDana().isText() ? p->oNazwaUslugi->pobierzDana().asText() : std::string();
+    if (p->oOdliczenieVAT) {
+        const rt::Value o = p->oOdliczenieVAT->pobierzDana();
+        v.odliczenieVat = o.isNumber() ? o.asNumber() : rt::Decimal(0);
+    }
+    if (p->oNieZaliczajDoKup)
+        v.nieZaliczajDoKup = p->oNieZaliczajDoKup->zaznaczone();
+    if (p->oUwzgledniajWSprzedazyOgolem)
+        v.uwzgledniajWSprzedazyOgolem = p->oUwzgledniajWSprzedazyOgolem->zaznaczone();
+    return v;
+}
+
+void EdycjaWpisu::ustawUstawieniaVat(const UstawieniaVat& v)
+{
+    vat_ = v;
+    PoleUstawienVat* p = oPoleUstawienVat;
+    if (!p || !p->oDataSprzedazy)
+        return;
+    // Each field takes its own value: the panel's cascades between its dates are the
+    // user's, not the editor's.
+    ustawDatePola(p->oDataSprzedazy, v.dataSprzedazy);
+    ustawDatePola(p->oDataObowiazkuPodatkowego, v.dataObowiazku);
+    ustawDatePola(p->oMiesiacZaliczeniaDoVatDostawy, v.miesiacVatDostawy);
+    ustawDatePola(p->oDataOtrzymania, v.dataOtrzymania);
+    ustawDatePola(p->oMiesiacZaliczeniaDoVatOtrzymania, v.miesiacVatOtrzymania);
+    ustawDatePola(p->oDataZlyDlug, v.zlyDlugData);
+    if (p->oNazwaUslugi)
+        p->oNazwaUslugi->ustawDana(v.nazwaUslugi);
+    if (p->oOdliczenieVAT)
+        p->oOdliczenieVAT->ustawDana(v.odliczenieVat);
+    if (p->oNieZaliczajDoKup)
+        p->oNieZaliczajDoKup->ustawDana(v.nieZaliczajDoKup);
+    if (p->oUwzgledniajWSprzedazyOgolem && v.uwzgledniajWSprzedazyOgolem)
+        p->oUwzgledniajWSprzedazyOgolem->ustawDana(*v.uwzgledniajWSprzedazyOgolem);
+}
+
+std::string EdycjaWpisu::identyfikatorDokumentu() const { return cUID; }
 
 // --- Form <-> model ---------------------------------------------------------------------
 
@@ -497,7 +663,7 @@ DokumentKsiegowy EdycjaWpisu::dokument() const
     d.razem = razem();
     d.typTransakcji = typTransakcji();
     d.oznaczenieVat = tekstPola(50);
-    d.oznaczeniaSpecjalne = oznaczenia_;
+    d.oznaczeniaSpecjalne = oznaczenia();
     d.numerEwidencji = numerEwidencji;
     d.korekta = zaznaczone(28);
     d.nieZdrowotne = zaznaczone(52);
@@ -509,16 +675,17 @@ DokumentKsiegowy EdycjaWpisu::dokument() const
     d.opisKdbr = tekstPola(18);
     d.najemTyp = najemTyp_;
     d.numerRej = numerRej_;
-    d.dataOtrzymania = vat_.dataOtrzymania;
-    d.dataSprzedazy = vat_.dataSprzedazy;
-    d.dataObowiazku = vat_.dataObowiazku;
-    d.miesiacVatDostawy = vat_.miesiacVatDostawy;
-    d.miesiacVatOtrzymania = vat_.miesiacVatOtrzymania;
-    d.nazwaUslugi = vat_.nazwaUslugi;
-    d.odliczenieVat = vat_.odliczenieVat;
-    d.nieZaliczajDoKup = vat_.nieZaliczajDoKup;
-    d.uwzgledniajWSprzedazyOgolem = vat_.uwzgledniajWSprzedazyOgolem;
-    d.zlyDlugData = vat_.zlyDlugData;
+    const UstawieniaVat vat = ustawieniaVat();
+    d.dataOtrzymania = vat.dataOtrzymania;
+    d.dataSprzedazy = vat.dataSprzedazy;
+    d.dataObowiazku = vat.dataObowiazku;
+    d.miesiacVatDostawy = vat.miesiacVatDostawy;
+    d.miesiacVatOtrzymania = vat.miesiacVatOtrzymania;
+    d.nazwaUslugi = vat.nazwaUslugi;
+    d.odliczenieVat = vat.odliczenieVat;
+    d.nieZaliczajDoKup = vat.nieZaliczajDoKup;
+    d.uwzgledniajWSprzedazyOgolem = vat.uwzgledniajWSprzedazyOgolem;
+    d.zlyDlugData = vat.zlyDlugData;
     d.maxOdl = nMaxOdl;
     d.kup = kwota(37);
     d.rodzajRozliczenia = rodzajRozliczenia();
@@ -531,8 +698,8 @@ DokumentKsiegowy EdycjaWpisu::dokument() const
         d.kurs = KursWaluty{kwota(15), k->pobierzTabele(), k->pobierzDateTabeli()};
     if (const cardkit::PoleKursu* k = kursPola(57))
         d.kursVat = KursWaluty{kwota(57), k->pobierzTabele(), k->pobierzDateTabeli()};
-    d.stawki = stawki_;
-    d.kolumny = kolumny_;
+    d.stawki = stawki();
+    d.kolumny = kolumny();
     return d;
 }
 
@@ -568,14 +735,22 @@ void EdycjaWpisu::pokazDokument(const DokumentKsiegowy& d)
         k->ustaw(d.kursVat.kurs, d.kursVat.tabela, d.kursVat.data);
     zmianaWaluty(false);
     ustawPole(10, d.rejestr);
-    vat_.miesiacVatDostawy = d.miesiacVatDostawy;
-    vat_.miesiacVatOtrzymania = d.miesiacVatOtrzymania;
-    stawki_ = d.stawki;
-    kolumny_ = d.kolumny;
+    UstawieniaVat vat = ustawieniaVat();
+    vat.miesiacVatDostawy = d.miesiacVatDostawy;
+    vat.miesiacVatOtrzymania = d.miesiacVatOtrzymania;
+    stawki() = d.stawki;
+    kolumny() = d.kolumny;
+    kolumny().ustawKsiege(d.ksiega);
+    if (oPoleKolumn && !d.kolumny.cPESEL.empty()) {
+        // The chooser shows the stored partner; one it does not list stays in the document.
+        oPoleKolumn->ustawPESEL(d.kolumny.cPESEL);
+        if (kolumny().cPESEL.empty())
+            kolumny().cPESEL = d.kolumny.cPESEL;
+    }
     ustawPole(25, d.razem);
-    vat_.dataSprzedazy = d.dataSprzedazy;
-    vat_.dataObowiazku = d.dataObowiazku;
-    vat_.dataOtrzymania = d.dataOtrzymania;
+    vat.dataSprzedazy = d.dataSprzedazy;
+    vat.dataObowiazku = d.dataObowiazku;
+    vat.dataOtrzymania = d.dataOtrzymania;
     ustawPole(28, d.korekta);
     if (Pole.get(58) && d.kasowyPit)
         ustawPole(58, *d.kasowyPit);
@@ -585,27 +760,28 @@ void EdycjaWpisu::pokazDokument(const DokumentKsiegowy& d)
     ZmianaZdrowotne();
     ustawPole(34, d.typTransakcji);
     ustawPole(50, d.oznaczenieVat);
-    oznaczenia_ = d.oznaczeniaSpecjalne;
+    ustawOznaczenia(d.oznaczeniaSpecjalne);
     daneKontrahenta_ = d.daneKontrahenta;
     ustawPole(35, d.daneKontrahenta.nipZKodem());
     ustawPole(11, d.daneKontrahenta.nazwaPelna);
     ustawPole(12, d.daneKontrahenta.adresWJednymWierszu());
-    vat_.nazwaUslugi = d.nazwaUslugi;
-    vat_.odliczenieVat = d.odliczenieVat;
+    vat.nazwaUslugi = d.nazwaUslugi;
+    vat.odliczenieVat = d.odliczenieVat;
     nMaxOdl = d.maxOdl;
-    vat_.nieZaliczajDoKup = d.nieZaliczajDoKup;
-    vat_.zlyDlugData = d.zlyDlugData;
+    vat.nieZaliczajDoKup = d.nieZaliczajDoKup;
+    vat.zlyDlugData = d.zlyDlugData;
     ustawPole(17, d.notatki);
     ustawPole(18, d.opisKdbr);
-    if (vat_.uwzgledniajWSprzedazyOgolem && d.uwzgledniajWSprzedazyOgolem)
-        vat_.uwzgledniajWSprzedazyOgolem = d.uwzgledniajWSprzedazyOgolem;
+    if (vat.uwzgledniajWSprzedazyOgolem && d.uwzgledniajWSprzedazyOgolem)
+        vat.uwzgledniajWSprzedazyOgolem = d.uwzgledniajWSprzedazyOgolem;
+    ustawUstawieniaVat(vat);
     ustawPole(36, d.doZaplaty);
     nDoZaplatyWPU = d.doZaplaty;
     ustawPole(32, d.zaplacono);
     zalacznik_ = d.zalacznik;
     najemTyp_ = d.najemTyp;
     numerRej_ = d.numerRej;
-    pokazPodsumowanie();
+    pokazPanele();
 }
 
 } // namespace ksiegi

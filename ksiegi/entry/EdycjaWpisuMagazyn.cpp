@@ -1,6 +1,7 @@
 // Turning a sales or warehouse document into a book entry: the kind steers the title, the
 // correcting mark, which dates the booking follows and whether the VAT rows stay open.
 #include "ksiegi/entry/EdycjaWpisu.h"
+#include "ksiegi/entry/EdycjaWpisuKontrolki.h"
 
 #include "corekit/PoleDaty.h"
 #include "ksiegi/entry/EdycjaWpisuWspolne.h"
@@ -39,7 +40,9 @@ EdycjaWpisu& EdycjaWpisu::dokumentMagazynowy(const DokumentMagazynowy& d)
             if (gui::Kontrolka* k = Pole.get(n))
                 k->disable();
     ustawPole(6, d.dataFaktury);
-    vat_.ustawDana(dataVat);
+    UstawieniaVat vat = ustawieniaVat();
+    vat.ustawDana(dataVat);
+    ustawUstawieniaVat(vat);
     ustawPole(30, cFormaZaplaty);
     ustawPole(31, dTerminZaplaty);
 

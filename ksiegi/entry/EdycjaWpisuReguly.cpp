@@ -2,6 +2,7 @@
 // settlement kind offer, the payment fields, the totals, the dependent dates, the
 // cash-method warning, the health-contribution boxes and the special VAT marks.
 #include "ksiegi/entry/EdycjaWpisu.h"
+#include "ksiegi/entry/EdycjaWpisuKontrolki.h"
 
 #include "cardkit/PoleKursu.h"
 #include "corekit/GrupaZakladek.h"
@@ -27,45 +28,76 @@ void wlacz(gui::Kontrolka* k, bool w)
 
 EdycjaWpisu& EdycjaWpisu::WlaczeniePol()
 {
+    const int rejestr = rodzajRejestru();
+    cardkit::PrzyciskOznaczenSpecjalnychVAT* specjalne = przyciskOznaczen();
     if (!lPodglad.value_or(false)) {
+        // Both panels leave their after-deductions view.
         ustawPole(27, false);
-        const int rejestr = rodzajRejestru();
+        if (corekit::PoleZaznaczenia* z = znacznik(27); z && z->selected)
+            z->selected(rt::Value(false));
+        if (oPoleStawekVAT) {
+            const bool byloWlaczone = oPoleStawekVAT->isEnabled();
+            oPoleStawekVAT->WlaczeniePol(stawkiWlaczone_ ? rejestr : 0);
+            if (!byloWlaczone && oPoleStawekVAT->isEnabled() && !aKwoty_.empty())
+                wpiszKwoty();
+        }
         gui::Kontrolka* transakcja = Pole.get(34);
         gui::Kontrolka* oznaczenie = Pole.get(50);
+        const bool zKolumna = ksiega() != 0;
         if (!wpis::firmaCzyWVAT()) {
             wlacz(transakcja, true);
             ustawPole(50, std::string());
             wlacz(oznaczenie, false);
+            wlacz(specjalne, zKolumna);
         } else if (rejestr == 0) {
             ustawPole(34, 0);
             wlacz(transakcja, false);
             ustawPole(50, std::string());
             wlacz(oznaczenie, false);
+            wlacz(specjalne, zKolumna);
         } else {
             // Values given from outside reach a field when it turns on; later the user's
             // choice stays.
             if (transakcja && !transakcja->isEnabled()) {
-                ustawPole(34, nTypTransakcji.value_or(0));
+                if (nTypTransakcji) {
+                    if (auto* t = pole<corekit::PoleTypuTransakcji>(34))
+                        t->ustawTypTransakcji(*nTypTransakcji);
+                    if (specjalne)
+                        specjalne->ustawTypTransakcji(*nTypTransakcji);
+                } else {
+                    ustawPole(34, 0);
+                }
                 transakcja->enable();
             }
             if (oznaczenie && !oznaczenie->isEnabled()) {
                 if (cOznaczenieDokumentuVat)
                     ustawPole(50, *cOznaczenieDokumentuVat);
                 oznaczenie->enable();
+            }
+            if (specjalne && !specjalne->isEnabled()) {
                 if (aOznaczeniaSpecjalneVAT) {
                     const std::vector<std::string> dane = *aOznaczeniaSpecjalneVAT;
                     ustawOznaczeniaSpecjalneVat(dane, lOznaczeniaSpecjalneVATZKonta);
                 }
+                if (const cardkit::PoleKlienta* k = poleKlienta(); k && k->lTP())
+                    specjalne->ustawDana("TP", true);
+                specjalne->enable();
+            } else if (!specjalne && aOznaczeniaSpecjalneVAT) {
+                const std::vector<std::string> dane = *aOznaczeniaSpecjalneVAT;
+                ustawOznaczeniaSpecjalneVat(dane, lOznaczeniaSpecjalneVATZKonta);
             }
-            if (!aKwoty_.empty())
+            if (!oPoleStawekVAT && !aKwoty_.empty())
                 wpiszKwoty();
         }
         wlacz(Pole.get(25), rejestr == 0);
         UstawieniaRozliczenia();
     }
     ustawRodzajRejestru();
-    if (rodzajRejestru() == 0 && !wczytywanie_)
-        stawki_.zeruj();
+    if (rejestr == 0 && !wczytywanie_) {
+        stawki().zeruj();
+        if (oPoleStawekVAT)
+            oPoleStawekVAT->zeruj();
+    }
     Sumuj();
     // The research-and-development description takes the notes' place for column 17.
     const bool kdbr = ksiega() == 17 && !lRyczalt;
@@ -75,7 +107,81 @@ EdycjaWpisu& EdycjaWpisu::WlaczeniePol()
         kdbr ? o->show() : o->hide();
         wlacz(o, kdbr);
     }
-    pokazPodsumowanie();
+    if (oPoleUstawienVat) {
+        if (rejestr == 0)
+            oPoleUstawienVat->hide();
+        else if (wpis::firmaCzyWVAT())
+            oPoleUstawienVat->show();
+    }
+    pokazPanele();
+    return *this;
+}
+
+EdycjaWpisu& EdycjaWpisu::ZmianaKonta()
+{
+    const cardkit::PoleKontaKsiegowego* k = poleKonta();
+    if (!k)
+        return *this;
+    const std::string zdarzenieKonta = k->cZdarzenie();
+    if (moznaZmienicKolumnePKPiR) {
+        ustawPole(2, k->nKsiega());
+        ZmianaKsiegi();
+    }
+    // A KSeF number typed with no type keeps the type empty.
+    if (Pole.get(60) && !wpis::przytnij(k->ksefTyp()).empty() &&
+        (!wpis::przytnij(tekstPola(60)).empty() || wpis::przytnij(tekstPola(53)).empty())) {
+        ustawPole(60, k->ksefTyp());
+        zmianaTypuDokumentuKseF();
+    }
+    if (moznaZmienicRodzajRejestru)
+        ustawPole(10, k->nRejestr());
+    else if (auto* r = pole<corekit::PoleRejestru>(10))
+        r->odswiez();
+    if (auto* t = pole<corekit::PoleTypuTransakcji>(34))
+        t->ustawTypTransakcji(nTypTransakcji && *nTypTransakcji != 0 ? *nTypTransakcji : k->nTypTransakcji());
+    ustawPole(50, cOznaczenieDokumentuVat ? *cOznaczenieDokumentuVat : k->cOznVat());
+    cardkit::PrzyciskOznaczenSpecjalnychVAT* specjalne = przyciskOznaczen();
+    if (specjalne && (aOznaczeniaSpecjalneVAT || lOznaczeniaSpecjalneVATZKonta)) {
+        specjalne->wyczysc();
+        if (lOznaczeniaSpecjalneVATZKonta)
+            specjalne->ustawZKonta(k->oznaczeniaSpecjalne());
+        if (aOznaczeniaSpecjalneVAT)
+            for (const std::string& z : *aOznaczeniaSpecjalneVAT)
+                specjalne->ustawDana(z, true);
+    }
+    const cardkit::PoleKlienta* klient = poleKlienta();
+    if (specjalne && klient && klient->lTP())
+        specjalne->ustawDana("TP", true);
+    // Payment form: given from outside, else the contractor's, else the company's default.
+    if (!cFormaZaplaty.empty())
+        ustawPole(30, cFormaZaplaty);
+    else if (wpis::przytnij(tekstPola(30)).empty()) {
+        const std::string formaKlienta = klient ? klient->cFormaZaplaty() : std::string();
+        ustawPole(30, !wpis::przytnij(formaKlienta).empty() ? formaKlienta
+                                                             : wpis::tekst(wpis::ustawieniaFirmy("KZAPLATA")));
+    }
+    if (gui::Kontrolka* kup = Pole.get(37); kup && kup->isEnabled())
+        kup->ustawDana(rt::Decimal(100) - k->nBezKupP());
+    const int rejestr = rodzajRejestru();
+    if (oPoleUstawienVat && oPoleUstawienVat->oOdliczenieVAT && oPoleUstawienVat->oOdliczenieVAT->isEnabled())
+        oPoleUstawienVat->oOdliczenieVAT->ustawDana(rejestr == 4 || rejestr == 7 ? rt::Decimal(0)
+                                                                                 : rt::Decimal(100) - k->nBezOdlP());
+    nMaxOdl = k->nMaxOdl();
+    if (wpis::logiczna(wpis::opcja("KsiegowoscWprowadzanieDokumentowZmieniajPKPiR")))
+        wlacz(Pole.get(2), !k->pobierzDana().isNil() && !k->pobierzDana().isEmpty());
+    if (!wpis::przytnij(zdarzenieKonta).empty() && (!klient || wpis::przytnij(klient->cZdarzenie()).empty()))
+        ustawPole(8, wpis::przytnij(zdarzenieKonta));
+    najemTyp_ = k->nNajemTyp();
+    numerRej_ = k->cNumerRej();
+    WlaczeniePol();
+    if (oPoleUstawienVat) {
+        if (oPoleUstawienVat->oNieZaliczajDoKup && oPoleUstawienVat->oNieZaliczajDoKup->isEnabled())
+            oPoleUstawienVat->oNieZaliczajDoKup->ustawDana(k->lKUP());
+        if (oPoleUstawienVat->oUwzgledniajWSprzedazyOgolem)
+            oPoleUstawienVat->oUwzgledniajWSprzedazyOgolem->ustawDana(true);
+    }
+    if (gui::Kontrolka* r = Pole.get(25); r && r->isEnabled())
+        aktualizujRozliczCalosc();
     return *this;
 }
 
@@ -83,7 +189,8 @@ EdycjaWpisu& EdycjaWpisu::ZmianaKsiegi()
 {
     gui::Kontrolka* kup = Pole.get(37);
     const int k = ksiega();
-    const bool koszt = !lRyczalt && ((k >= 10 && k <= 16) || k == 17);
+    const cardkit::PoleKsiegi* pk = poleKsiegi();
+    const bool koszt = pk ? pk->koszt() : (!lRyczalt && k >= 10 && k <= 16);
     if (kup) {
         if (koszt) {
             kup->show();
@@ -94,23 +201,95 @@ EdycjaWpisu& EdycjaWpisu::ZmianaKsiegi()
             kup->ustawDana(rt::Decimal(100));
         }
     }
-    kolumny_.ZmienKsiege(k);
-    if (!cPESEL.empty() && !lRyczalt)
-        kolumny_.cPESEL = cPESEL;
+    if (cardkit::PrzyciskOznaczenSpecjalnychVAT* s = przyciskOznaczen())
+        s->ustawKsiege(k);
+    if (oPoleKolumn) {
+        oPoleKolumn->ZmienKsiege(k);
+        oPoleKolumn->UtworzKolumny(rokKsiegowy());
+    } else {
+        kolumny().ZmienKsiege(k);
+    }
+    if (!cPESEL.empty() && !lRyczalt) {
+        kolumny().cPESEL = cPESEL;
+        if (oPoleKolumn)
+            oPoleKolumn->ustawPESEL(cPESEL);
+    }
     if (nKwota && (aKwoty_.empty() || rodzajRejestru() == 0)) {
         if (aKwoty_.empty() && oGrupaZakladek)
             oGrupaZakladek->ustawAktywna(2);
-        kolumny_.ustawRazem(*nKwota);
+        kolumny().ustawRazem(*nKwota);
     }
     if (!aPKPiR_.empty())
         wpiszKwoty();
-    pokazPodsumowanie();
+    pokazPanele();
     return *this;
 }
 
 EdycjaWpisu& EdycjaWpisu::ZmianaRodzajuRejestru()
 {
+    if (oPoleKolumn) {
+        oPoleKolumn->nRejestr = rodzajRejestru();
+        oPoleKolumn->UtworzKolumny(rokKsiegowy());
+    }
+    if (const cardkit::PoleKontaKsiegowego* k = poleKonta();
+        k && oPoleUstawienVat && oPoleUstawienVat->oOdliczenieVAT && oPoleUstawienVat->oOdliczenieVAT->isEnabled())
+        oPoleUstawienVat->oOdliczenieVAT->ustawDana(rt::Decimal(100) - k->nBezOdlP());
     return WlaczeniePol();
+}
+
+EdycjaWpisu& EdycjaWpisu::zmianaKontrahenta()
+{
+    const cardkit::PoleKlienta* k = poleKlienta();
+    if (!k)
+        return *this;
+    // The document keeps the card's data as they are now; a later change of the card
+    // leaves it alone.
+    DaneKontrahenta dane;
+    if (const auto& karta = k->klient()) {
+        dane.nazwaPelna = karta->nazwaPelna;
+        dane.adres = karta->ulica;
+        dane.kod = karta->kod;
+        dane.miasto = karta->miasto;
+        dane.kraj = karta->kraj;
+        dane.nipKod = karta->nipKod;
+        dane.nip = karta->nip;
+    }
+    ustawDaneKontrahenta(dane);
+    if (cardkit::PrzyciskOznaczenSpecjalnychVAT* s = przyciskOznaczen(); s && k->lTP() && s->isEnabled())
+        s->ustawDana("TP", true);
+    if (oPoleStawekVAT)
+        oPoleStawekVAT->UtworzStawkiVAT();
+    return *this;
+}
+
+EdycjaWpisu& EdycjaWpisu::zmianaDanychKontrahenta()
+{
+    return zmianaKontrahenta();
+}
+
+EdycjaWpisu& EdycjaWpisu::zmianaFormyPlatnosci(bool lPrzeliczaj)
+{
+    const auto* forma = pole<cardkit::PoleFormyZaplaty>(30);
+    if (!forma || !lPrzeliczaj || rodzajRozliczenia() == 0)
+        return *this;
+    // The form's own term and whole settlement, as its card gives them.
+    if (const rt::Date termin = forma->termin(dataDokumentu()); !termin.empty())
+        ustawPole(31, termin);
+    if (forma->rozliczCalosc() && !zaznaczone(33)) {
+        ustawPole(33, true);
+        zmianaRozliczCalosc();
+    }
+    return *this;
+}
+
+EdycjaWpisu& EdycjaWpisu::zmianaTypuTransakcji()
+{
+    if (cardkit::PrzyciskOznaczenSpecjalnychVAT* s = przyciskOznaczen())
+        s->ustawTypTransakcji(typTransakcji());
+    if (oPoleStawekVAT)
+        oPoleStawekVAT->UtworzStawkiVAT();
+    Sumuj();
+    return aktualizujRozliczCalosc();
 }
 
 EdycjaWpisu& EdycjaWpisu::zmianaTypuDokumentuKseF()
@@ -234,11 +413,16 @@ EdycjaWpisu& EdycjaWpisu::Sumuj()
 {
     // A loaded document keeps its stored total; the rows take over once they change.
     if (rodzajRejestru() != 0 && !lPodglad.value_or(false) && !wczytywanie_ && (stawkiWlaczone_ || cSymbol.empty()))
-        ustawPole(25, stawki_.RazemBrutto());
-    if (!lPodglad.value_or(false) && rodzajRejestru() == 0 && !kolumny_.kolumnaKodu(ksiega()).empty() &&
-        kolumny_.suma() == rt::Decimal(0))
-        kolumny_.ustawRazem(razem());
-    pokazPodsumowanie();
+        ustawPole(25, stawki().RazemBrutto());
+    if (!lPodglad.value_or(false) && rodzajRejestru() == 0 && !kolumny().kolumnaKodu(ksiega()).empty() &&
+        kolumny().suma() == rt::Decimal(0))
+        kolumny().ustawRazem(razem());
+    // A register document's own column takes what the VAT rows leave for it.
+    if (oPoleKolumn && rodzajRejestru() != 0 && !lPodglad.value_or(false) && !wczytywanie_ && !synchronizacja_) {
+        oPoleKolumn->nRejestr = rodzajRejestru();
+        oPoleKolumn->sumuj();
+    }
+    pokazPanele();
     return aktualizujRozliczCalosc();
 }
 
@@ -246,7 +430,7 @@ EdycjaWpisu& EdycjaWpisu::sumujPKPiR(const rt::Decimal& suma)
 {
     if (lPodglad.value_or(false))
         return *this;
-    if (rodzajRejestru() == 0 && ksiega() != 0 && kolumny_.CzyJestCoSumowac())
+    if (rodzajRejestru() == 0 && ksiega() != 0 && kolumny().CzyJestCoSumowac())
         ustawPole(25, suma);
     return aktualizujRozliczCalosc();
 }
@@ -262,12 +446,11 @@ void EdycjaWpisu::zaleznosciDat(const rt::Date& d, const std::string& nazwa)
     if (wg("KsiegowoscWprowadzanieDokumentowDataZdarzeniaGospodarczegoWg"))
         ustawPole(7, d);
     const int rejestr = rodzajRejestru();
-    if (rejestr == 1) {
-        if (wg("KsiegowoscWprowadzanieDokumentowDataSprzedazyWg"))
-            vat_.ustawDana(d);
-    } else if (rejestr >= 2) {
-        if (wg("KsiegowoscWprowadzanieDokumentowDataWplywuWg"))
-            vat_.ustawDana(d);
+    if ((rejestr == 1 && wg("KsiegowoscWprowadzanieDokumentowDataSprzedazyWg")) ||
+        (rejestr >= 2 && wg("KsiegowoscWprowadzanieDokumentowDataWplywuWg"))) {
+        UstawieniaVat vat = ustawieniaVat();
+        vat.ustawDana(d);
+        ustawUstawieniaVat(vat);
     }
 }
 
@@ -279,7 +462,7 @@ void EdycjaWpisu::zmianaDatyDokumentu()
 
 void EdycjaWpisu::zmianaDatyKsiegowania()
 {
-    kolumny_.ZmienKsiege(ksiega());
+    kolumny().ZmienKsiege(ksiega());
     zaleznosciDat(dataKsiegowania(), "daty księgowania");
 }
 
@@ -289,11 +472,13 @@ void EdycjaWpisu::zmianaDatyZdarzeniaGospodarczego()
     zmianaWaluty(true);
     // The receipt date and the receipt-side VAT month never fall before the document date.
     const rt::Date dok = dataDokumentu();
-    const rt::Date otrzymania = rodzajRejestru() >= 2 ? vat_.dataOtrzymania : rt::Date();
-    vat_.dataOtrzymania = otrzymania > dok ? otrzymania : dok;
+    UstawieniaVat vat = ustawieniaVat();
+    const rt::Date otrzymania = rodzajRejestru() >= 2 ? vat.dataOtrzymania : rt::Date();
+    vat.dataOtrzymania = otrzymania > dok ? otrzymania : dok;
     const rt::Date miesiacDok = dok.empty() ? dok : rt::PIERWSZYDZIENMIESIACA(dok.year(), dok.month());
-    if (vat_.miesiacVatOtrzymania < miesiacDok)
-        vat_.miesiacVatOtrzymania = miesiacDok;
+    if (vat.miesiacVatOtrzymania < miesiacDok)
+        vat.miesiacVatOtrzymania = miesiacDok;
+    ustawUstawieniaVat(vat);
     if (rodzajRozliczenia() != 0)
         zmianaRozliczenia();
     ustawRodzajRejestru();
@@ -308,7 +493,7 @@ EdycjaWpisu& EdycjaWpisu::ZmianaOstrzezeniaKasowegoPIT()
 {
     bool pokaz = false;
     if (Pole.get(58) && zaznaczone(58)) {
-        if (wpis::przytnij(nip()).empty() || oznaczenia_.count("TP"))
+        if (wpis::przytnij(nip()).empty() || oznaczenia().count("TP"))
             pokaz = true;
         else
             pokaz = rodzajRozliczenia() == 0;
@@ -418,7 +603,7 @@ bool EdycjaWpisu::dotyczyOkresuZamknietego() const
     if (!dataKsiegowania().empty() && zamk >= dataKsiegowania())
         return true;
     if (rodzajRejestru() != 0)
-        for (const rt::Date& d : {vat_.dataOtrzymania, vat_.dataObowiazku})
+        for (const rt::Date& d : {dataOtrzymania(), dataObowiazkuPodatkowego()})
             if (!d.empty() && zamk >= d)
                 return true;
     return false;
@@ -436,7 +621,7 @@ bool EdycjaWpisu::dotyczyOkresuZawieszonego() const
     };
     if (zawieszony(dataKsiegowania()))
         return true;
-    return rodzajRejestru() != 0 && (zawieszony(vat_.dataOtrzymania) || zawieszony(vat_.dataObowiazku));
+    return rodzajRejestru() != 0 && (zawieszony(dataOtrzymania()) || zawieszony(dataObowiazkuPodatkowego()));
 }
 
 EdycjaWpisu& EdycjaWpisu::ustawOznaczeniaSpecjalneVat(const std::vector<std::string>& o, bool zKonta)
@@ -444,9 +629,13 @@ EdycjaWpisu& EdycjaWpisu::ustawOznaczeniaSpecjalneVat(const std::vector<std::str
     aOznaczeniaSpecjalneVAT = o;
     lOznaczeniaSpecjalneVATZKonta = zKonta;
     // The account's own marks come from its card; the given marks follow them.
-    oznaczenia_.clear();
+    std::set<std::string> zbior;
+    if (const cardkit::PoleKontaKsiegowego* k = poleKonta(); k && zKonta)
+        for (const std::string& z : k->oznaczeniaSpecjalne())
+            zbior.insert(z);
     for (const std::string& z : o)
-        oznaczenia_.insert(z);
+        zbior.insert(z);
+    ustawOznaczenia(zbior);
     ZmianaOstrzezeniaKasowegoPIT();
     return *this;
 }

@@ -2,6 +2,7 @@
 // into an unsaved copy. The loader reads the current record of the selected work area and
 // neither moves nor locks it.
 #include "ksiegi/entry/EdycjaWpisu.h"
+#include "ksiegi/entry/EdycjaWpisuKontrolki.h"
 
 #include "corekit/PoleDaty.h"
 #include "corekit/PoleZaznaczenia.h"
@@ -37,7 +38,7 @@ EdycjaWpisu& EdycjaWpisu::WypelnijPola(bool lZachowajDate, bool lPokazZalacznik,
         d.jestPoleTypuKsef = Pole.get(60) != nullptr;
         if (Pole.get(58))
             d.kasowyPit = true;
-        d.uwzgledniajWSprzedazyOgolem = vat_.uwzgledniajWSprzedazyOgolem;
+        d.uwzgledniajWSprzedazyOgolem = ustawieniaVat().uwzgledniajWSprzedazyOgolem;
         if (const corekit::PoleDaty* k = data(16))
             d.rokKs = k->Pole[3]->liczba();
         d.wczytaj(*a);
@@ -109,9 +110,13 @@ EdycjaWpisu& EdycjaWpisu::WypelnijPola(bool lZachowajDate, bool lPokazZalacznik,
             ustawPole(16, ostatni);
             ustawPole(7, ostatni);
             ustawPole(31, ostatni);
-            vat_.ustawDana(ostatni);
-        } else if (vat_.dataSprzedazy.empty()) {
-            vat_.ustawDana(dataDokumentu().empty() ? dzis : dataDokumentu());
+            UstawieniaVat vat = ustawieniaVat();
+            vat.ustawDana(ostatni);
+            ustawUstawieniaVat(vat);
+        } else if (ustawieniaVat().dataSprzedazy.empty()) {
+            UstawieniaVat vat = ustawieniaVat();
+            vat.ustawDana(dataDokumentu().empty() ? dzis : dataDokumentu());
+            ustawUstawieniaVat(vat);
         }
         if (dataDokumentu().empty())
             ustawPole(6, dataKsiegowania());
@@ -134,7 +139,7 @@ EdycjaWpisu& EdycjaWpisu::WypelnijPola(bool lZachowajDate, bool lPokazZalacznik,
             if (gui::Kontrolka* k = Pole.get(27))
                 k->enable();
     }
-    pokazPodsumowanie();
+    pokazPanele();
     return *this;
 }
 
@@ -170,10 +175,13 @@ void EdycjaWpisu::noweDokumentu(bool lZachowajDate)
     ustawKursVAT(KursWaluty{});
     zmianaWaluty(false);
     ustawPole(10, 0);
-    vat_ = UstawieniaVat{};
-    vat_.ustawDana(d);
-    stawki_ = StawkiVatDokumentu{};
-    kolumny_ = KolumnyKsiegi(lRyczalt);
+    UstawieniaVat vat;
+    vat.uwzgledniajWSprzedazyOgolem = ustawieniaVat().uwzgledniajWSprzedazyOgolem.has_value()
+                                          ? std::optional<bool>(false) : std::nullopt;
+    vat.ustawDana(d);
+    ustawUstawieniaVat(vat);
+    stawki() = StawkiVatDokumentu{};
+    kolumny() = KolumnyKsiegi(lRyczalt);
     ustawPole(25, rt::Decimal(0));
     ustawPole(28, false);
     if (Pole.get(58))
@@ -184,7 +192,7 @@ void EdycjaWpisu::noweDokumentu(bool lZachowajDate)
     ZmianaZdrowotne();
     ustawPole(34, 0);
     ustawPole(50, std::string());
-    oznaczenia_.clear();
+    ustawOznaczenia({});
     daneKontrahenta_ = {};
     ustawPole(35, std::string());
     ustawPole(11, std::string());
@@ -209,7 +217,7 @@ void EdycjaWpisu::noweDokumentu(bool lZachowajDate)
     zalacznik_ = false;
     najemTyp_ = 0;
     numerRej_.clear();
-    pokazPodsumowanie();
+    pokazPanele();
 }
 
 EdycjaWpisu& EdycjaWpisu::UaktualnijPolaDlaKlonowania()

@@ -3,6 +3,7 @@
 // is changed: a refused lock leaves the record and its payments as they were and keeps
 // the editor open.
 #include "ksiegi/entry/EdycjaWpisu.h"
+#include "ksiegi/entry/EdycjaWpisuKontrolki.h"
 
 #include "basekit/Identyfikatory.h"
 #include "corekit/PoleDaty.h"
@@ -71,8 +72,11 @@ bool EdycjaWpisu::PolaWypelnioneProcentowe()
     const rt::Decimal kup = kwota(37);
     if (kup < rt::Decimal(0) || kup > rt::Decimal(100))
         return NieprawidlowePole("Wartość zaliczenia do KUP nie może być mniejsza niż 0% i większa niż 100%", 37);
-    if (vat_.odliczenieVat < rt::Decimal(0) || vat_.odliczenieVat > rt::Decimal(100)) {
+    const rt::Decimal odliczenie = ustawieniaVat().odliczenieVat;
+    if (odliczenie < rt::Decimal(0) || odliczenie > rt::Decimal(100)) {
         rt::NIEPOWODZENIE("Wartość odliczenia VAT nie może być mniejsze niż 0% i większe niż 100%");
+        if (oPoleUstawienVat && oPoleUstawienVat->oOdliczenieVAT)
+            oPoleUstawienVat->oOdliczenieVAT->setFocus();
         return false;
     }
     return true;
@@ -99,7 +103,7 @@ bool EdycjaWpisu::PolaWypelnione()
     if ((kod.empty() || kod == "PL") && !wpis::przytnij(daneKontrahenta_.nip).empty() &&
         !basekit::poprawnyNIP(daneKontrahenta_.nip))
         return NieprawidlowePole(basekit::KOMUNIKAT_NIP, 35);
-    for (const std::string& pesel : {cPESEL, kolumny_.cPESEL})
+    for (const std::string& pesel : {cPESEL, kolumny().cPESEL})
         if (!wpis::przytnij(pesel).empty() && !basekit::poprawnyPESEL(pesel)) {
             rt::NIEPOWODZENIE(basekit::KOMUNIKAT_PESEL);
             return false;
@@ -261,7 +265,7 @@ void EdycjaWpisu::dokumentyNastepne()
         }
         const auto podzielona = wpis::wywolajKlase("FunkcjeMagazynu", "MechanizmPodzielonejPlatnosci", {typTransakcji()});
         if (podzielona && wpis::logiczna(*podzielona))
-            wyslij("ustawPodzielonaPlatnosc", {stawki_.razemVAT(), nipPodzielonej});
+            wyslij("ustawPodzielonaPlatnosc", {stawki().razemVAT(), nipPodzielonej});
         zamknijPoNastepnym(o);
     } else if (rodzaj == 2) {
         if (!reg.functionExists("EdycjaKasy")) {

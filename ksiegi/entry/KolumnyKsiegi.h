@@ -62,6 +62,8 @@ public:
     void ZmienKsiege(int kod);
     void ustawRazem(const rt::Decimal& kwota);
     int ksiega() const { return ksiega_; }
+    // The entry's column as stored, without moving any amount (a loaded document).
+    void ustawKsiege(int kod) { ksiega_ = kod; }
     // The panel's way of changing the column: only the entry's own column moves, into the
     // new column (the other columns keep their amounts).
     void przeniesKsiege(int kod);

@@ -124,6 +124,31 @@ void PoleKolumn::UtworzKolumny(int rok)
     wlaczeniePol();
 }
 
+void PoleKolumn::pokazModel(int rok)
+{
+    if (rok <= 0)
+        rok = model_.rok() > 0 ? model_.rok() : rt::Zmienne::instance().integer("RokKsiegowy");
+    const KolumnyKsiegi zachowany = model_;
+    std::vector<KolumnaUkladu> nowa = uklad(rok);
+    if (nowa.empty())
+        nowa.push_back({0, zastepczy(model_.ksiega()), false});
+    else
+        for (const std::string& o : wierszeOpisowe())
+            nowa.push_back({0, o, false});
+    if (!zbudowane_ || nowa != lista_ || model_.rok() != rok) {
+        // A rebuild keeps only the columns of the new rows and may move a single amount;
+        // a loaded document keeps every amount it has.
+        zbudowane_ = false;
+        UtworzKolumny(rok);
+        model_ = zachowany;
+        model_.ustawRok(rok);
+    }
+    odliczenia_ = false;
+    pokazane_.clear();
+    odswiez();
+    wlaczeniePol();
+}
+
 void PoleKolumn::wlaczeniePol()
 {
     const bool wlaczony = isEnabled() && !odliczenia_;

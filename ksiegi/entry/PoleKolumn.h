@@ -51,6 +51,9 @@ public:
     // Rebuilds the rows for the year's layout (0: the open accounting year); the amounts
     // of columns that remain are kept, the others dropped.
     void UtworzKolumny(int rok = 0);
+    // Shows the model as its owner left it (a loaded document): the rows of its column and
+    // year, every amount where it stands, none moved or dropped.
+    void pokazModel(int rok = 0);
     void ZmienKsiege(int kod);
     void ustawRazem(const rt::Decimal& kwota);
     void sumuj();

@@ -376,6 +376,20 @@ void PoleStawekVAT::sumuj()
         bSumuj();
 }
 
+void PoleStawekVAT::odswiez()
+{
+    razemNetto_ = rt::Decimal();
+    razemVat_ = rt::Decimal();
+    for (Pozycja& p : wiersze_) {
+        pokaz(p);
+        const StawkiVatDokumentu::Wiersz w = kwoty(p);
+        razemNetto_ += w.netto;
+        if (p.standardowa())
+            razemVat_ += w.vat;
+    }
+    pokazSumy();
+}
+
 void PoleStawekVAT::zeruj()
 {
     model_.zeruj();

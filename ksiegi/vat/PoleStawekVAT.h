@@ -81,6 +81,9 @@ public:
 
     // Totals of every row, enabled or not (the VAT of "Bez odliczeń" in none); then bSumuj.
     void sumuj();
+    // The rows and totals show the model again after its owner changed it; bSumuj is not
+    // evaluated (the owner is the one who changed it).
+    void odswiez();
     // Clears every row's amounts and the totals (register kind 0).
     void zeruj();
     // Amounts per row code into the rows of that code that take input; others are

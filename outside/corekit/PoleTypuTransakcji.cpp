@@ -2,6 +2,8 @@
 // whether it is a service.
 #include "corekit/PoleTypuTransakcji.h"
 
+#include "runtime/NameRegistry.h"
+
 #include <algorithm>
 #include <array>
 
@@ -174,5 +176,39 @@ void PoleTypuTransakcji::poZmianieUzytkownika(const rt::Value& poprzednia)
     pokazNazweUslugi();
     PoleZwijane::poZmianieUzytkownika(poprzednia);
 }
+
+namespace {
+
+// The codes by name, for libraries that do not link this one (the stock functions ask
+// whether a document's type is split payment or a distance sale).
+RT_REGISTER_CLASS("PoleTypuTransakcji", std::function<std::shared_ptr<rt::Object>()>([] {
+    auto k = std::make_shared<rt::ClassObject>("PoleTypuTransakcji", [](std::span<const rt::Value>) -> rt::Value {
+        throw rt::Error("Klasę PoleTypuTransakcji tworzy formularz, nie wywołanie po nazwie.");
+    });
+    const std::pair<const char*, int (*)()> kody[] = {
+        {"krajowa", &PoleTypuTransakcji::krajowa},
+        {"wewnatrzwspolnotowe", &PoleTypuTransakcji::wewnatrzwspolnotowe},
+        {"wewnatrzwspolnotoweNabycieTowarow", &PoleTypuTransakcji::wewnatrzwspolnotoweNabycieTowarow},
+        {"eksportTowarow", &PoleTypuTransakcji::eksportTowarow},
+        {"importUslugArt28b", &PoleTypuTransakcji::importUslugArt28b},
+        {"importTowarow", &PoleTypuTransakcji::importTowarow},
+        {"odwrotneObciazenie", &PoleTypuTransakcji::odwrotneObciazenie},
+        {"importUslug", &PoleTypuTransakcji::importUslug},
+        {"mechanizmPodzielonejPlatnosci", &PoleTypuTransakcji::mechanizmPodzielonejPlatnosci},
+        {"wewnatrzwspolnotowaSprzedazTowarowNaOdleglosc", &PoleTypuTransakcji::wewnatrzwspolnotowaSprzedazTowarowNaOdleglosc},
+        {"sprzedazNaOdlegloscTowarowImportowanych", &PoleTypuTransakcji::sprzedazNaOdlegloscTowarowImportowanych},
+        {"wewnatrzwspolnotoweSwiadczenieUslugNaOdleglosc", &PoleTypuTransakcji::wewnatrzwspolnotoweSwiadczenieUslugNaOdleglosc},
+        {"odwrotneObciazenieUslugi", &PoleTypuTransakcji::odwrotneObciazenieUslugi},
+        {"sprzedazZwolniona", &PoleTypuTransakcji::sprzedazZwolniona},
+    };
+    for (const auto& [nazwa, kod] : kody)
+        k->addClassMethod(nazwa, [kod](std::span<const rt::Value>) -> rt::Value { return kod(); });
+    k->addClassMethod("typTransakcji", [](std::span<const rt::Value> a) -> rt::Value {
+        return PoleTypuTransakcji::nazwa(!a.empty() && a[0].isNumber() ? static_cast<int>(a[0].asNumber().toInt64()) : -1);
+    });
+    return std::static_pointer_cast<rt::Object>(k);
+}));
+
+} // namespace
 
 } // namespace corekit

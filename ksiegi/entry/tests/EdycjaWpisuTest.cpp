@@ -237,7 +237,9 @@ TEST_F(EdycjaWpisuTest, ZmianyWidocznePoEdycji)
         {"numer", [](EdycjaWpisu& e) { e.ustawNumerDokumentu("FZ 13/03/2025"); }},
         {"data księgowania", [](EdycjaWpisu& e) { e.ustawDateKsiegowania(Date(2025, 3, 13)); }},
         {"stawka VAT", [](EdycjaWpisu& e) { e.ustawKwoty({{"22", {D("1000.00"), D("229.99")}}}); }},
-        {"kolumna", [](EdycjaWpisu& e) { e.ustawKwoty({}, {{"K_10", D("1199")}}); }},
+        // The own column of a register document is what the VAT rows leave; another
+        // column of its group is typed.
+        {"kolumna", [](EdycjaWpisu& e) { e.ustawKwoty({}, {{"K_13", D("100")}}); }},
         {"kontrahent", [](EdycjaWpisu& e) { e.ustawDaneKontrahenta({"Inna nazwa", "", "", "", "", "PL", "5260250274"}); }},
         {"korekta", [](EdycjaWpisu& e) { e.ustawKorekta(true); }},
         {"oznaczenia VAT", [](EdycjaWpisu& e) { e.ustawOznaczeniaSpecjalneVat({"TP"}); }},
@@ -808,7 +810,8 @@ TEST_F(EdycjaWpisuTest, WlaczaniePolWedlugRejestruIKolumny)
 {
     EdycjaWpisu e("Wprowadzanie dokumentu");
     ASSERT_TRUE(e.Init());
-    e.ustawKonto(401).ustawTypTransakcji(3).ustawOznaczenieDokumentuVat("MK");
+    // Intra-Community acquisition: a purchase type, offered in a purchase register.
+    e.ustawKonto(401).ustawTypTransakcji(2).ustawOznaczenieDokumentuVat("MK");
     e.ustawRejestr(0);
     EXPECT_FALSE(e.Pole[34]->isEnabled());
     EXPECT_EQ(e.typTransakcji(), 0);
@@ -817,7 +820,7 @@ TEST_F(EdycjaWpisuTest, WlaczaniePolWedlugRejestruIKolumny)
     // The values given from outside arrive when the fields turn on.
     e.ustawRejestr(2);
     EXPECT_TRUE(e.Pole[34]->isEnabled());
-    EXPECT_EQ(e.typTransakcji(), 3);
+    EXPECT_EQ(e.typTransakcji(), 2);
     EXPECT_EQ(e.Pole[50]->pobierzDana().asText(), "MK");
     EXPECT_FALSE(e.Pole[25]->isEnabled());
     // Later the user's choice stays.
