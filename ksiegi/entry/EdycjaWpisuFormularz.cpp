@@ -424,7 +424,8 @@ void EdycjaWpisu::TworzPola()
     Pole[27] = odliczenia;
 
     nMaxOdl = rt::Decimal(0);
-    oGrupaZakladek = new GrupaZakladek(obszar, gui::Pos(385, 75), gui::Size(0, 215));
+    // The tab pages start below the VAT settings panel (which ends at 400).
+    oGrupaZakladek = new GrupaZakladek(obszar, gui::Pos(385, 75), gui::Size(0, 240));
     oGrupaZakladek->create();
     gui::Kontrolka* zakladkaVat = oGrupaZakladek->dodaj("VAT");
     gui::Kontrolka* zakladkaKsiegi =
@@ -436,7 +437,7 @@ void EdycjaWpisu::TworzPola()
 
     // The two amount panels hold the document's amounts from here on; a change typed in
     // them comes back through their summing blocks.
-    oPoleStawekVAT = new PoleStawekVAT(zakladkaVat, gui::Pos(2, 2), gui::Size(405, 320),
+    oPoleStawekVAT = new PoleStawekVAT(zakladkaVat, gui::Pos(2, 2), gui::Size(405, 295),
                                        [this] { return ustawieniaVat().miesiacVatDostawy; }, [this] { return waluta(); });
     oPoleStawekVAT->model() = stawki_;
     oPoleStawekVAT->bSumuj = [this] {
@@ -451,9 +452,9 @@ void EdycjaWpisu::TworzPola()
     oPoleStawekVAT->skrotKlawiszowy = 17;
     oPoleStawekVAT->UtworzStawkiVAT();
     if (lRyczalt)
-        oPoleKolumn = new PoleKolumnRyczaltu(zakladkaKsiegi, gui::Pos(2, 2), gui::Size(405, 320));
+        oPoleKolumn = new PoleKolumnRyczaltu(zakladkaKsiegi, gui::Pos(2, 2), gui::Size(405, 295));
     else {
-        auto* pkpir = new PoleKolumnPKPiR(zakladkaKsiegi, gui::Pos(2, 2), gui::Size(405, 320));
+        auto* pkpir = new PoleKolumnPKPiR(zakladkaKsiegi, gui::Pos(2, 2), gui::Size(405, 295));
         pkpir->bInformacja = [this] { return lMozliwoscOdksiegowania.value_or(false) || !lPodglad.value_or(false); };
         oPoleKolumn = pkpir;
     }

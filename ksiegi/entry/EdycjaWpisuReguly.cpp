@@ -110,8 +110,10 @@ EdycjaWpisu& EdycjaWpisu::WlaczeniePol()
     if (oPoleUstawienVat) {
         if (rejestr == 0)
             oPoleUstawienVat->hide();
-        else if (wpis::firmaCzyWVAT())
+        else if (wpis::firmaCzyWVAT()) {
             oPoleUstawienVat->show();
+            oPoleUstawienVat->ustawWidocznosc();
+        }
     }
     pokazPanele();
     return *this;

@@ -35,11 +35,12 @@ PoleStawekVAT::PoleStawekVAT(gui::Kontrolka* parent, gui::Pos pos, gui::Size siz
 {
     OkresPrzejsciowy = StawkiVatKodow::okresPrzejsciowy(bData_ ? bData_() : rt::Date());
     const gui::Size s = currentSize();
-    new corekit::Napis(this, {90, s.h - 50}, "Netto");
-    new corekit::Napis(this, {190, s.h - 50}, "VAT");
-    new corekit::Napis(this, {290, s.h - 50}, "Brutto");
-    auto* widok = new corekit::StaticScalable(this, {0, 35}, {s.w, std::max(s.h - 90, 0)});
-    oScrollArea_ = new corekit::StaticScalable(widok, {0, 0}, {s.w - 16, std::max(s.h - 90, 0)});
+    // Column titles at the top, the rows between them and the totals line.
+    new corekit::Napis(this, {90, s.h - 22}, "Netto");
+    new corekit::Napis(this, {190, s.h - 22}, "VAT");
+    new corekit::Napis(this, {290, s.h - 22}, "Brutto");
+    auto* widok = new corekit::StaticScalable(this, {0, 35}, {s.w, std::max(s.h - 60, 0)});
+    oScrollArea_ = new corekit::StaticScalable(widok, {0, 0}, {s.w - 16, std::max(s.h - 60, 0)});
     UtworzStawkiVAT();
 
     new corekit::Napis(this, {5, 5}, "RAZEM");

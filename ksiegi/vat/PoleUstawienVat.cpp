@@ -32,7 +32,7 @@ corekit::PoleDaty* poleMiesiaca(gui::Kontrolka* rodzic, gui::Pos pos, const std:
                                 int pomoc, const rt::Date& wartosc)
 {
     auto* p = poleDaty(rodzic, pos, napis, posNapisu, pomoc, {64, 20});
-    p->Pole[1]->hide();
+    p->tylkoMiesiacIRok();
     p->ustawDana(wartosc);
     return p;
 }

@@ -78,6 +78,18 @@ void PoleDaty::rozmiescCzesci()
     if (Pole.size() != 3)
         return;
     const gui::Size s = currentSize();
+    if (bezDnia_) {
+        const int w = std::max(s.w, 40);
+        const int wm = (w - 5) * 22 / 64;
+        Pole[2]->setPosAndSize(gui::Pos(0, 0), gui::Size(wm, s.h));
+        Pole[3]->setPosAndSize(gui::Pos(wm + 5, 0), gui::Size(w - 5 - wm, s.h));
+        const int h = gui::DpiScale::Scale(s.h);
+        if (auto* k = widget()->findChild<QLabel*>(QStringLiteral("kropka1")))
+            k->hide();
+        if (auto* k = widget()->findChild<QLabel*>(QStringLiteral("kropka2")))
+            k->setGeometry(gui::DpiScale::Scale(wm), 0, gui::DpiScale::Scale(5), h);
+        return;
+    }
     const int w = std::max(s.w, 60);
     const int jednostka = std::max(1, (w - 10) * 100 / 86);
     const int wd = 22 * jednostka / 100;
@@ -92,7 +104,15 @@ void PoleDaty::rozmiescCzesci()
         k->setGeometry(gui::DpiScale::Scale(2 * wd + 5), 0, gui::DpiScale::Scale(5), h);
 }
 
-QWidget* PoleDaty::widgetFokusu() const { return Pole.size() == 3 ? Pole[1]->widgetFokusu() : widget(); }
+void PoleDaty::tylkoMiesiacIRok()
+{
+    bezDnia_ = true;
+    if (Pole.size() == 3)
+        Pole[1]->hide();
+    rozmiescCzesci();
+}
+
+QWidget* PoleDaty::widgetFokusu() const { return Pole.size() == 3 ? Pole[bezDnia_ ? 2 : 1]->widgetFokusu() : widget(); }
 
 void PoleDaty::ustawDana(const rt::Value& v)
 {

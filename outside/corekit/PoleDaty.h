@@ -37,6 +37,9 @@ public:
     void mozeBycPuste(bool m = true) { mozeBycPuste_ = m; }
     bool mozeBycPusteUstawione() const { return mozeBycPuste_; }
     QWidget* widgetFokusu() const override;
+    // A month field: the day part and its dot are hidden and month and year fill the
+    // width; the day kept is the one last set (the first of the month by default).
+    void tylkoMiesiacIRok();
 
     gui::Tablica<CzescDaty*> Pole;                 // 1 day, 2 month, 3 year
     gui::Zdarzenie dataZmieniona;                  // (new date, previous date)
@@ -48,6 +51,7 @@ protected:
 
 private:
     void rozmiescCzesci();
+    bool bezDnia_ = false;
     bool mozeBycPuste_ = true;
     rt::Value ostatnia_;
 };
