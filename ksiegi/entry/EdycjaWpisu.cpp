@@ -3,6 +3,9 @@
 #include "ksiegi/entry/EdycjaWpisu.h"
 #include "ksiegi/entry/EdycjaWpisuKontrolki.h"
 
+#include "basekit/Ewidencje.h"
+#include "basekit/Identyfikatory.h"
+#include "basekit/Waluta.h"
 #include "cardkit/PoleKursu.h"
 #include "corekit/GrupaZakladek.h"
 #include "corekit/PoleDaty.h"
@@ -13,9 +16,15 @@
 #include "ksiegi/entry/EdycjaWpisuWspolne.h"
 #include "ksiegi/entry/RegulyRozliczenia.h"
 #include "ksiegi/entry/ZapisKsiegowy.h"
+#include "runtime/Error.h"
 #include "runtime/NameRegistry.h"
 #include "runtime/Zmienne.h"
 #include "tables/Tables.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
 
 namespace ksiegi {
 
@@ -120,46 +129,6 @@ void EdycjaWpisu::show()
         oGrupaZakladek->dostosuj();
 }
 
-bool EdycjaWpisu::recAppend()
-{
-    tbl::WorkAreas::instance().select(WorkSpace);
-    if (!OknoEdycji::recAppend())
-        return false;
-    tbl::WorkAreas::instance().current().put("ROK", rokKsiegowy());
-    dopisany_ = true;
-    return true;
-}
-
-bool EdycjaWpisu::przeniesDoRokuDokumentu()
-{
-    // A new document of another accounting year goes into that year's WPISY: the blank row
-    // appended here is taken back and one is appended there.
-    if (tbl::XDLISSQLTABLE(ZapisKsiegowy::WPISY) || rokKsiegowy() == wpis::rokKsiegowy() ||
-        lEdycjaZaksiegowanegoDokumentu.value_or(false) || !(WewnetrznyZbior.empty() || WewnetrznyZbior == "WPISY"))
-        return true;
-    tbl::WorkArea* biezacy = obszar();
-    tbl::OpenOptions o;
-    o.folder = tbl::Dictionary::instance().dataRoot() / std::to_string(rokKsiegowy());
-    const int n = tbl::OTWORZZBIOR(ZapisKsiegowy::WPISY, o);
-    if (n <= 0)
-        return false;
-    tbl::WorkArea& inny = *tbl::WorkAreas::instance().find(n);
-    if (!inny.append()) {
-        tbl::ZAMKNIJZBIOR(n);
-        return false;
-    }
-    inny.put("ROK", rokKsiegowy());
-    if (biezacy && (biezacy->isLocked() || biezacy->recLock())) {
-        biezacy->deleteRecord();
-        biezacy->recUnlock();
-    }
-    WorkSpace = n;
-    WewnetrznyZbior = "WPISY";
-    lWewnetrznyZbiorZInnegoRoku = true;
-    tbl::WorkAreas::instance().select(n);
-    return true;
-}
-
 // --- Access -----------------------------------------------------------------------------
 
 int EdycjaWpisu::rodzajRejestru() const { return liczbaCalkowita(10); }
@@ -196,16 +165,6 @@ int EdycjaWpisu::miesiacKsiegowy() const
 
 rt::Date EdycjaWpisu::dataKsiegowania() const { return dataPola(16); }
 
-int EdycjaWpisu::miesiacZaliczeniaDoVAT(const std::string& strona) const
-{
-    return dokument().miesiacZaliczeniaDoVAT(strona);
-}
-
-int EdycjaWpisu::rokZaliczeniaDoVAT(const std::string& strona) const
-{
-    return dokument().rokZaliczeniaDoVAT(strona);
-}
-
 std::string EdycjaWpisu::typKsef() const { return Pole.get(60) ? tekstPola(60) : std::string(); }
 
 std::string EdycjaWpisu::numerKsef() const
@@ -213,13 +172,6 @@ std::string EdycjaWpisu::numerKsef() const
     if (Pole.get(60) && !wpis::przytnij(tekstPola(60)).empty())
         return {};
     return wpis::przytnij(tekstPola(53));
-}
-
-rt::Decimal EdycjaWpisu::wartoscRozrachunku() const
-{
-    if (nWartoscRozrachunku)
-        return *nWartoscRozrachunku;
-    return razem();
 }
 
 rt::Decimal EdycjaWpisu::razemDoPKPiR() const
@@ -282,25 +234,120 @@ rt::Date EdycjaWpisu::kursVatDataTabeli() const
 }
 
 // --- Setters ----------------------------------------------------------------------------
+// Filling from code: each setter checks its value before anything changes; a refused value
+// is noted in bledyUstawien() with the field it concerns and leaves the editor as it was.
 
-EdycjaWpisu& EdycjaWpisu::ustawKontrahenta(const std::string& skrot)
+namespace {
+
+std::string przytnijBiale(const std::string& s)
 {
-    ustawPole(4, skrot);
+    const auto b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos)
+        return {};
+    return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
+}
+
+std::size_t dlugoscZnakow(const std::string& s)
+{
+    std::size_t n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80)
+            ++n;
+    return n;
+}
+
+bool procent(const rt::Decimal& p) { return p >= rt::Decimal(0) && p <= rt::Decimal(100); }
+
+std::string wielkie(std::string s)
+{
+    for (char& c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// The row codes of the VAT-rate panel; "7" and "3" stand for "07" and "03".
+std::optional<std::string> kodStawki(const std::string& kod)
+{
+    static const std::set<std::string> znane{"22", "12", "07", "03", "81", "82", "83", "84", "0", "-1", "-2", "-99"};
+    const std::string k = kod == "7" ? "07" : kod == "3" ? "03" : kod;
+    if (!znane.count(k))
+        return std::nullopt;
+    return k;
+}
+
+} // namespace
+
+std::string EdycjaWpisu::nazwaPolaUstawienia(int n)
+{
+    static const std::map<int, std::string> nazwy{
+        {2, "Kolumna PKPiR"}, {3, "Konto księgowe"}, {4, "Kontrahent"}, {5, "Numer dokumentu"},
+        {6, "Data dokumentu"}, {7, "Data zdarzenia gosp."}, {8, "Opis zdarzenia gosp."}, {9, "Uwagi"},
+        {10, "Rejestr VAT"}, {13, "Waluta"}, {15, "Kurs"}, {16, "Data księgowania"}, {17, "Notatki"},
+        {25, "Razem"}, {26, "Ustawienia VAT"}, {28, "Dok. korygujący"}, {29, "Rodzaj rozrachunku"},
+        {30, "Forma płatności"}, {31, "Termin płatności"}, {32, "Zapłacono"}, {34, "Transakcja"}, {35, "NIP"},
+        {36, "Do zapłaty"}, {37, "KUP"}, {50, "Ozn. dok."}, {51, "Oznaczenia specjalne VAT"}, {57, "Kurs VAT"},
+        {58, "Kasowy PIT"}};
+    const auto i = nazwy.find(n);
+    return i == nazwy.end() ? std::string() : i->second;
+}
+
+bool EdycjaWpisu::zglosBladUstawienia(const std::string& metoda, int pole, const std::string& nazwaPola,
+                                       const std::string& komunikat)
+{
+    bledyUstawien_.push_back({metoda, pole, nazwaPola.empty() ? nazwaPolaUstawienia(pole) : nazwaPola, komunikat});
+    return false;
+}
+
+EdycjaWpisu& EdycjaWpisu::ustawKontrahenta(const std::string& skrot, bool lZmiana)
+{
+    const std::string s = wpis::przytnij(skrot);
+    if (s.empty()) {
+        zglosBladUstawienia("ustawKontrahenta", 4, {}, "Nie podano kontrahenta.");
+        return *this;
+    }
+    if (dlugoscZnakow(s) > 40) {
+        zglosBladUstawienia("ustawKontrahenta", 4, {}, "Nazwa skrócona kontrahenta \"" + s + "\" ma więcej niż 40 znaków.");
+        return *this;
+    }
+    // A different incidental contractor does not inherit the previous one's data.
+    if (s != wpis::przytnij(kontrahent()))
+        daneKontrahenta_ = {};
+    ustawPole(4, s);
+    if (lZmiana)
+        zmianaDanychKontrahenta();
     return *this;
 }
 
-EdycjaWpisu& EdycjaWpisu::ustawDaneKontrahenta(const DaneKontrahenta& dane)
+EdycjaWpisu& EdycjaWpisu::ustawDaneKontrahenta(const DaneKontrahenta& dane, bool lZmiana)
 {
+    const std::string kod = wielkie(wpis::przytnij(dane.nipKod));
+    const std::string numer = wpis::przytnij(dane.nip);
+    if ((kod.empty() || kod == "PL") && !numer.empty() && !basekit::poprawnyNIP(numer)) {
+        zglosBladUstawienia("ustawDaneKontrahenta", 35, {}, std::string(basekit::KOMUNIKAT_NIP) + " (" + numer + ")");
+        return *this;
+    }
     daneKontrahenta_ = dane;
-    ustawPole(35, dane.nipZKodem());
-    ustawPole(11, dane.nazwaPelna);
-    ustawPole(12, dane.adresWJednymWierszu());
-    ZmianaOstrzezeniaKasowegoPIT();
+    if (lZmiana) {
+        pokazDaneKontrahenta();
+    } else {
+        ustawPole(35, dane.nipZKodem());
+        ustawPole(11, dane.nazwaPelna);
+        ustawPole(12, dane.adresWJednymWierszu());
+    }
     return *this;
 }
 
 EdycjaWpisu& EdycjaWpisu::ustawNumerDokumentu(const std::string& numer)
 {
+    const std::string n = wpis::przytnij(numer);
+    if (n.empty()) {
+        zglosBladUstawienia("ustawNumerDokumentu", 5, {}, "Nie podano numeru dokumentu.");
+        return *this;
+    }
+    if (dlugoscZnakow(n) > 45) {
+        zglosBladUstawienia("ustawNumerDokumentu", 5, {}, "Numer dokumentu \"" + n + "\" ma więcej niż 45 znaków.");
+        return *this;
+    }
     cNumerDokumentu = numer;
     ustawPole(5, numer);
     return *this;
@@ -308,15 +355,25 @@ EdycjaWpisu& EdycjaWpisu::ustawNumerDokumentu(const std::string& numer)
 
 EdycjaWpisu& EdycjaWpisu::ustawDate(const rt::Date& d)
 {
+    if (d.empty())
+        return *this;
     ustawPole(6, d);
+    dKsefDataFaktury = d;
     return *this;
 }
 
-EdycjaWpisu& EdycjaWpisu::ustawDateKsiegowania(const rt::Date& d)
+EdycjaWpisu& EdycjaWpisu::ustawDateKsiegowania(const rt::Date& d, bool lSprawdz)
 {
+    if (d.empty()) {
+        zglosBladUstawienia("ustawDateKsiegowania", 16, {}, "Data księgowania nie może być pusta.");
+        return *this;
+    }
     if (corekit::PoleDaty* k = data(16)) {
         k->ustawDana(d);
-        poprawnoscDaty();
+        if (lSprawdz)
+            poprawnoscDaty();
+        else
+            zmianaDatyKsiegowania();
     }
     return *this;
 }
@@ -329,6 +386,8 @@ EdycjaWpisu& EdycjaWpisu::ustawDateZdarzeniaGospodarczego(const rt::Date& d)
 
 EdycjaWpisu& EdycjaWpisu::ustawDateOtrzymania(const rt::Date& d)
 {
+    if (d.empty())
+        return *this;
     UstawieniaVat v = ustawieniaVat();
     v.dataOtrzymania = d;
     ustawUstawieniaVat(v);
@@ -337,6 +396,8 @@ EdycjaWpisu& EdycjaWpisu::ustawDateOtrzymania(const rt::Date& d)
 
 EdycjaWpisu& EdycjaWpisu::ustawDateSprzedazy(const rt::Date& d)
 {
+    if (d.empty())
+        return *this;
     UstawieniaVat v = ustawieniaVat();
     v.dataSprzedazy = d;
     ustawUstawieniaVat(v);
@@ -345,6 +406,8 @@ EdycjaWpisu& EdycjaWpisu::ustawDateSprzedazy(const rt::Date& d)
 
 EdycjaWpisu& EdycjaWpisu::ustawDateObowiazkuPodatkowego(const rt::Date& d)
 {
+    if (d.empty())
+        return *this;
     UstawieniaVat v = ustawieniaVat();
     v.dataObowiazku = d;
     ustawUstawieniaVat(v);
@@ -361,6 +424,27 @@ EdycjaWpisu& EdycjaWpisu::ustawMiesiacZaliczeniaDoVAT(const rt::Date& d)
     return *this;
 }
 
+EdycjaWpisu& EdycjaWpisu::ustawMiesiacZaliczeniaDoVAT(int miesiac, const std::string& strona)
+{
+    if (miesiac < 1 || miesiac > 12) {
+        zglosBladUstawienia("ustawMiesiacZaliczeniaDoVAT", 26, "Miesiąc zaliczenia do VAT",
+                            "Nie ma miesiąca " + std::to_string(miesiac) + ".");
+        return *this;
+    }
+    // The month belongs to the booking year, not to the current date.
+    const rt::Date pierwszy = rt::PIERWSZYDZIENMIESIACA(rokKsiegowy(), miesiac);
+    const std::string s = wielkie(wpis::przytnij(strona));
+    const bool zakup = s == "Z" || s == "O";
+    const bool sprzedaz = s == "S" || s == "D";
+    UstawieniaVat v = ustawieniaVat();
+    if (!sprzedaz)
+        v.miesiacVatOtrzymania = pierwszy;
+    if (!zakup)
+        v.miesiacVatDostawy = pierwszy;
+    ustawUstawieniaVat(v);
+    return *this;
+}
+
 void EdycjaWpisu::UstawieniaVat::ustawDana(const rt::Date& d)
 {
     const rt::Date pierwszy = d.empty() ? d : rt::PIERWSZYDZIENMIESIACA(d.year(), d.month());
@@ -373,7 +457,7 @@ void EdycjaWpisu::UstawieniaVat::ustawDana(const rt::Date& d)
 
 EdycjaWpisu& EdycjaWpisu::ustawOpis(const std::string& o)
 {
-    ustawPole(8, o);
+    ustawPole(8, przytnijBiale(o));
     return *this;
 }
 
@@ -391,12 +475,20 @@ EdycjaWpisu& EdycjaWpisu::ustawNotatki(const std::string& n)
 
 EdycjaWpisu& EdycjaWpisu::ustawKonto(int k)
 {
+    if (k < 0) {
+        zglosBladUstawienia("ustawKonto", 3, {}, "Numer konta nie może być ujemny (" + std::to_string(k) + ").");
+        return *this;
+    }
     ustawPole(3, k);
     return *this;
 }
 
 EdycjaWpisu& EdycjaWpisu::ustawRejestr(int r)
 {
+    if (corekit::PoleRejestru::nazwa(r).empty()) {
+        zglosBladUstawienia("ustawRejestr", 10, {}, "Nie ma rejestru VAT o numerze " + std::to_string(r) + ".");
+        return *this;
+    }
     ustawPole(10, r);
     ZmianaRodzajuRejestru();
     return *this;
@@ -404,6 +496,19 @@ EdycjaWpisu& EdycjaWpisu::ustawRejestr(int r)
 
 EdycjaWpisu& EdycjaWpisu::ustawKolumnePKPiR(int k)
 {
+    // A locked column stays (the caller fixed it on purpose).
+    if (!moznaZmienicKolumnePKPiR)
+        return *this;
+    const int rok = rokKsiegowy();
+    std::vector<int> kody = lRyczalt ? cardkit::PoleKsiegi::pozycjeRyczaltu(rok) : cardkit::PoleKsiegi::kolumnyPKPiR(rok);
+    if (!lRyczalt && cardkit::PoleKsiegi::rodzajPKPiR(rok) >= 3)
+        kody.push_back(17);   // research and development costs
+    if (std::find(kody.begin(), kody.end(), k) == kody.end()) {
+        zglosBladUstawienia("ustawKolumnePKPiR", 2, cardkit::PoleKsiegi::napis(lRyczalt),
+                            std::string(lRyczalt ? "Nie ma stawki ryczałtu o kodzie " : "Nie ma kolumny PKPiR o numerze ") +
+                                std::to_string(k) + " w roku " + std::to_string(rok) + ".");
+        return *this;
+    }
     ustawPole(2, k);
     ZmianaKsiegi();
     return *this;
@@ -411,12 +516,27 @@ EdycjaWpisu& EdycjaWpisu::ustawKolumnePKPiR(int k)
 
 EdycjaWpisu& EdycjaWpisu::ustawNumerEwidencji(int n)
 {
+    if (n < 0) {
+        zglosBladUstawienia("ustawNumerEwidencji", 0, "Ewidencja",
+                            "Numer ewidencji nie może być ujemny (" + std::to_string(n) + ").");
+        return *this;
+    }
+    if (cTitle.empty())
+        cTitle = title();
     numerEwidencji = n;
+    if (basekit::Ewidencje::CzyBrakEwidencji(n))
+        setTitle(cTitle);
+    else
+        setTitle(cTitle + " [" + basekit::Ewidencje::pelenNumer(n) + "]");
     return *this;
 }
 
 EdycjaWpisu& EdycjaWpisu::ustawTypTransakcji(int t)
 {
+    if (corekit::PoleTypuTransakcji::nazwa(t).empty()) {
+        zglosBladUstawienia("ustawTypTransakcji", 34, {}, "Nie ma typu transakcji o kodzie " + std::to_string(t) + ".");
+        return *this;
+    }
     nTypTransakcji = t;
     ustawPole(34, t);
     return *this;
@@ -424,48 +544,118 @@ EdycjaWpisu& EdycjaWpisu::ustawTypTransakcji(int t)
 
 EdycjaWpisu& EdycjaWpisu::ustawOdliczenieVAT(const rt::Decimal& p)
 {
+    if (!procent(p)) {
+        zglosBladUstawienia("ustawOdliczenieVAT", 26, "Odliczenie VAT",
+                            "Odliczenie VAT " + p.toString() + "% leży poza zakresem od 0% do 100%.");
+        return *this;
+    }
     UstawieniaVat v = ustawieniaVat();
     v.odliczenieVat = p;
     ustawUstawieniaVat(v);
     return *this;
 }
 
+EdycjaWpisu& EdycjaWpisu::ustawOdliczenieVAT(const std::optional<rt::Decimal>& p, const std::optional<rt::Decimal>& limit,
+                                             std::optional<bool> nieZaliczaj)
+{
+    if (p && !procent(*p)) {
+        zglosBladUstawienia("ustawOdliczenieVAT", 26, "Odliczenie VAT",
+                            "Odliczenie VAT " + p->toString() + "% leży poza zakresem od 0% do 100%.");
+        return *this;
+    }
+    if (limit && *limit < rt::Decimal(0)) {
+        zglosBladUstawienia("ustawOdliczenieVAT", 0, "Limit odliczenia",
+                            "Limit odliczenia nie może być ujemny (" + limit->toString() + ").");
+        return *this;
+    }
+    // Each part only where the panel's input takes input.
+    auto wlaczone = [](const gui::Kontrolka* k) { return !k || k->isEnabled(); };
+    UstawieniaVat v = ustawieniaVat();
+    if (p && (!oPoleUstawienVat || wlaczone(oPoleUstawienVat->oOdliczenieVAT)))
+        v.odliczenieVat = *p;
+    if (nieZaliczaj && (!oPoleUstawienVat || wlaczone(oPoleUstawienVat->oNieZaliczajDoKup)))
+        v.nieZaliczajDoKup = *nieZaliczaj;
+    ustawUstawieniaVat(v);
+    if (limit)
+        nMaxOdl = *limit;
+    return *this;
+}
+
 EdycjaWpisu& EdycjaWpisu::ustawProcentKUP(const rt::Decimal& p)
 {
+    if (!procent(p)) {
+        zglosBladUstawienia("ustawProcentKUP", 37, {}, "Zaliczenie do KUP " + p.toString() + "% leży poza zakresem od 0% do 100%.");
+        return *this;
+    }
     ustawPole(37, p);
     return *this;
 }
 
-EdycjaWpisu& EdycjaWpisu::ustawDoZaplaty(const rt::Decimal& k)
+EdycjaWpisu& EdycjaWpisu::ustawBezKupP(const rt::Decimal& p)
+{
+    if (!procent(p)) {
+        zglosBladUstawienia("ustawBezKupP", 37, {},
+                            "Część niezaliczana do KUP " + p.toString() + "% leży poza zakresem od 0% do 100%.");
+        return *this;
+    }
+    ustawPole(37, rt::Decimal(100) - p);
+    return *this;
+}
+
+EdycjaWpisu& EdycjaWpisu::ustawDoZaplaty(const rt::Decimal& k, bool lZmiana)
 {
     nDoZaplatyWPU = k;
     ustawPole(36, k);
+    // The field's change reaction, as after the user's change: only while it takes input.
+    if (gui::Kontrolka* pole = Pole.get(36); lZmiana && pole && pole->isEnabled())
+        zmianaDoZaplaty();
     return *this;
 }
 
 EdycjaWpisu& EdycjaWpisu::ustawWartoscRozrachunku(const rt::Decimal& k)
 {
     nWartoscRozrachunku = k;
+    nDoZaplatyWPU = k;
     return *this;
 }
 
-EdycjaWpisu& EdycjaWpisu::ustawWalute(const std::string& w)
+EdycjaWpisu& EdycjaWpisu::ustawWalute(const std::string& w, bool lPobierz)
 {
-    ustawPole(13, w);
-    return zmianaWaluty(false);
+    const std::string kod = basekit::Waluta::normalizuj(w);
+    if (!kod.empty() && !basekit::Waluta::poprawnyKod(kod)) {
+        zglosBladUstawienia("ustawWalute", 13, {}, "Kod waluty \"" + wpis::przytnij(w) + "\" nie jest kodem ISO 4217.");
+        return *this;
+    }
+    ustawPole(13, kod);
+    return zmianaWaluty(lPobierz);
 }
+
+namespace {
+
+// A rate goes in only for a foreign currency; the table and its date only when given.
+void ustawKursPola(EdycjaWpisu& e, cardkit::PoleKursu* p, const KursWaluty& k, const char* metoda, int pole)
+{
+    if (!wpis::obcaWaluta(e.waluta()) || !p)
+        return;
+    if (k.kurs <= rt::Decimal(0)) {
+        e.zglosBladUstawienia(metoda, pole, {}, "Kurs waluty musi być większy od zera (" + k.kurs.toString() + ").");
+        return;
+    }
+    p->ustaw(k.kurs, wpis::przytnij(k.tabela).empty() ? p->pobierzTabele() : k.tabela,
+             k.data.empty() ? p->pobierzDateTabeli() : k.data);
+}
+
+} // namespace
 
 EdycjaWpisu& EdycjaWpisu::ustawKurs(const KursWaluty& k)
 {
-    if (cardkit::PoleKursu* p = kursPola(15))
-        p->ustaw(k.kurs, k.tabela, k.data);
+    ustawKursPola(*this, kursPola(15), k, "ustawKurs", 15);
     return *this;
 }
 
 EdycjaWpisu& EdycjaWpisu::ustawKursVAT(const KursWaluty& k)
 {
-    if (cardkit::PoleKursu* p = kursPola(57))
-        p->ustaw(k.kurs, k.tabela, k.data);
+    ustawKursPola(*this, kursPola(57), k, "ustawKursVAT", 57);
     return *this;
 }
 
@@ -473,50 +663,8 @@ EdycjaWpisu& EdycjaWpisu::ustawKasowy(bool k)
 {
     if (Pole.get(58)) {
         ustawPole(58, k);
-        ZmianaOstrzezeniaKasowegoPIT();
+        ZmianaKasowyPIT();
     }
-    return *this;
-}
-
-EdycjaWpisu& EdycjaWpisu::ustawBezKupP(bool n)
-{
-    UstawieniaVat v = ustawieniaVat();
-    v.nieZaliczajDoKup = n;
-    ustawUstawieniaVat(v);
-    return *this;
-}
-
-EdycjaWpisu& EdycjaWpisu::ustawUid(const std::string& u)
-{
-    cUID = u;
-    return *this;
-}
-
-EdycjaWpisu& EdycjaWpisu::ustawKsefRef(const std::string& n)
-{
-    ustawPole(53, n);
-    cKsefRef = numerKsef();
-    return *this;
-}
-
-EdycjaWpisu& EdycjaWpisu::ustawKsefTyp(const std::string& t)
-{
-    if (Pole.get(60)) {
-        ustawPole(60, t);
-        zmianaTypuDokumentuKseF();
-    }
-    return *this;
-}
-
-EdycjaWpisu& EdycjaWpisu::ustawKsefData(const rt::Date& d)
-{
-    dKsefData = d;
-    return *this;
-}
-
-EdycjaWpisu& EdycjaWpisu::ustawKsefDataFaktury(const rt::Date& d)
-{
-    dKsefDataFaktury = d;
     return *this;
 }
 
@@ -542,22 +690,35 @@ EdycjaWpisu& EdycjaWpisu::ustawTerminZaplaty(const rt::Date& t)
 
 EdycjaWpisu& EdycjaWpisu::ustawZaplacono(const rt::Decimal& k)
 {
+    // Callers hand over the amount to pay first: "Rozlicz całość" compares with it.
     nWartoscZaplaty = k;
     ustawPole(32, k);
-    ustawPole(33, k == doZaplaty());
+    ustawPole(33, k != rt::Decimal(0) && k == doZaplaty());
     zmianaRozliczCalosc();
     return *this;
 }
 
 EdycjaWpisu& EdycjaWpisu::ustawRodzajRozliczenia(int rodzaj)
 {
+    if (rodzaj < 0 || rodzaj > 2) {
+        zglosBladUstawienia("ustawRodzajRozliczenia", 29, {},
+                            "Nie ma rodzaju rozrachunku o numerze " + std::to_string(rodzaj) + ".");
+        return *this;
+    }
+    return ustawRodzajRozliczenia(std::string(rodzaj == 1 ? NALEZNOSC : rodzaj == 2 ? ZOBOWIAZANIE : NIE_PODLEGA_ROZRACHUNKOM));
+}
+
+EdycjaWpisu& EdycjaWpisu::ustawRodzajRozliczenia(const std::string& pozycja)
+{
     corekit::PoleZwijane* l = lista(29);
     if (!l)
         return *this;
-    const std::string szukany = rodzaj == 1 ? NALEZNOSC : rodzaj == 2 ? ZOBOWIAZANIE : NIE_PODLEGA_ROZRACHUNKOM;
     for (int i = 1; i <= l->iloscPozycji(); ++i)
-        if (l->tekstPozycji(i) == szukany)
+        if (l->tekstPozycji(i) == pozycja) {
             l->ustawPozycje(i);
+            return *this;
+        }
+    zglosBladUstawienia("ustawRodzajRozliczenia", 29, {}, "Pozycja \"" + pozycja + "\" nie jest oferowana dla tego dokumentu.");
     return *this;
 }
 
@@ -567,7 +728,13 @@ EdycjaWpisu& EdycjaWpisu::ustawKwote(const rt::Decimal& k, bool wgStawki22)
     if (wgStawki22 && aKwoty_.empty()) {
         // Net and VAT at the basic rate from a gross amount; stored figures are rounded.
         const rt::Decimal netto = (k * rt::Decimal(100)).divide(rt::Decimal(123), 2);
-        ustawKwoty({{"22", StawkiVatDokumentu::Wiersz{netto, k - netto}}});
+        const StawkiVatDokumentu::Wiersz zero{rt::Decimal(0), rt::Decimal(0)};
+        ustawKwoty({{"22", StawkiVatDokumentu::Wiersz{netto, k - netto}},
+                    {"12", zero},
+                    {"07", zero},
+                    {"0", zero},
+                    {"-1", zero},
+                    {"-2", zero}});
     }
     ustawPole(25, k);
     aktualizujRozliczCalosc();
@@ -578,28 +745,65 @@ EdycjaWpisu& EdycjaWpisu::ustawKwote(const rt::Decimal& k, bool wgStawki22)
 EdycjaWpisu& EdycjaWpisu::ustawKwoty(const std::map<std::string, StawkiVatDokumentu::Wiersz>& s,
                                      const std::map<std::string, rt::Decimal>& k)
 {
-    aKwoty_ = s;
+    std::map<std::string, StawkiVatDokumentu::Wiersz> wgKodow;
+    for (const auto& [kod, w] : s) {
+        const auto znany = kodStawki(kod);
+        if (!znany) {
+            zglosBladUstawienia("ustawKwoty", 0, "Stawki VAT", "Nie ma stawki VAT o kodzie \"" + kod + "\".");
+            return *this;
+        }
+        wgKodow[*znany] = w;
+    }
+    const std::vector<std::string> kolumnyKsiegi = kolumny().kolumny();
+    for (const auto& kol : k)
+        if (std::find(kolumnyKsiegi.begin(), kolumnyKsiegi.end(), kol.first) == kolumnyKsiegi.end()) {
+            zglosBladUstawienia("ustawKwoty", 2, lRyczalt ? "Ryczałt" : "PKPiR", "Nie ma kolumny \"" + kol.first + "\".");
+            return *this;
+        }
+    aKwoty_ = wgKodow;
     aPKPiR_ = k;
     if (rodzajRejestru() != 0 || !k.empty())
         wpiszKwoty();
+    // "Wypełnij" (F6) writes the remembered amounts again; one button per editor, placed
+    // beside the button that was last when it was made.
+    if (status() == 1 && !oWypelnij) {
+        int x = 10;
+        for (int i = Przycisk.size(); i >= 1; --i)
+            if (corekit::PrzyciskZIkona* ostatni = Przycisk.get(i)) {
+                x = ostatni->currentPos().x + 110;
+                break;
+            }
+        auto* b = new corekit::PrzyciskZIkona(drawingArea(), gui::Pos(x, 10), gui::Size(100, 25), "Wypełnij", 50);
+        b->create(953);
+        b->ustawSkrotKlawiszowy(65653);
+        b->activate = [this] { wpiszKwoty(); };
+        Przycisk.dodaj(b);
+        oWypelnij = b;
+        organizujPrzyciski();
+    }
     return *this;
 }
 
 bool EdycjaWpisu::wpiszKwoty()
 {
+    // The single amount goes to the columns when there are no rate rows or no register;
+    // otherwise the rate rows go to the VAT rows (only while a register takes them, but they
+    // count as handed over either way). The column pairs go in independently.
     bool wpisane = false;
     if (nKwota && (aKwoty_.empty() || rodzajRejestru() == 0)) {
         kolumny().ustawRazem(*nKwota);
         wpisane = true;
-    }
-    if (!aKwoty_.empty() && rodzajRejestru() != 0) {
-        stawki().wpiszKwoty(aKwoty_);
+    } else if (!aKwoty_.empty()) {
+        if (rodzajRejestru() != 0)
+            stawki().wpiszKwoty(aKwoty_);
         wpisane = true;
     }
     if (!aPKPiR_.empty()) {
         for (const auto& [kol, kw] : aPKPiR_)
             kolumny().ustaw(kol, kw);
         wpisane = true;
+        // Without a register the total follows the columns, as after the panel's own sum.
+        sumujPKPiR(kolumny().suma());
     }
     if (wpisane)
         Sumuj();
@@ -609,12 +813,21 @@ bool EdycjaWpisu::wpiszKwoty()
 
 EdycjaWpisu& EdycjaWpisu::ustawOznaczenieDokumentuVat(const std::string& o)
 {
+    const std::string kod = wpis::przytnij(o);
+    if (!kod.empty() && cardkit::PoleOznaczeniaDokumentuVAT::opis(kod).empty()) {
+        zglosBladUstawienia("ustawOznaczenieDokumentuVat", 50, {}, "Nie ma oznaczenia dokumentu VAT \"" + kod + "\".");
+        return *this;
+    }
     cOznaczenieDokumentuVat = o;
     return *this;
 }
 
 EdycjaWpisu& EdycjaWpisu::ustawPESEL(const std::string& p)
 {
+    if (!wpis::przytnij(p).empty() && !basekit::poprawnyPESEL(p)) {
+        zglosBladUstawienia("ustawPESEL", 0, "PESEL", std::string(basekit::KOMUNIKAT_PESEL) + " (" + p + ")");
+        return *this;
+    }
     cPESEL = p;
     return *this;
 }
@@ -642,6 +855,9 @@ EdycjaWpisu& EdycjaWpisu::tylkoRozliczenieUstaw()
     tylkoRozliczenie = true;
     moznaZmienicRodzajRejestru = false;
     moznaZmienicKolumnePKPiR = false;
+    // Only accounts that go neither to the book nor to a VAT register.
+    if (cardkit::PoleKontaKsiegowego* k = poleKonta())
+        k->filtrTylkoRozrachunki(true);
     const std::string n = wpis::przytnij(numerDokumentu());
     setTitle(n.empty() ? "Wprowadzanie rozrachunku" : "Wprowadzanie rozrachunku do dokumentu " + n);
     return *this;
@@ -663,100 +879,406 @@ int rodzajDokumentuPlatnosci(const std::string& forma)
     return 0;
 }
 
-// --- Subclasses -------------------------------------------------------------------------
-
-bool EdycjaWpisuDyskretna::Init()
-{
-    lUkryj = true;
-    if (WewnetrznyZbior.empty() && WorkSpace == 0)
-        WewnetrznyZbior = "DZIENNIK";
-    return EdycjaWpisu::Init();
-}
-
-bool EdycjaWpisuDyskretna::zapiszIZamknij()
-{
-    Ok();
-    if (status() == 1) {
-        destroy();
-        return false;
-    }
-    return true;
-}
-
-bool EdycjaWpisuDyskretnaBezKsiegowania::Init()
-{
-    if (WewnetrznyZbior.empty())
-        WewnetrznyZbior = "WPISY";
-    return EdycjaWpisuDyskretna::Init();
-}
-
-bool EdycjaZaksiegowanegoDokumentu::Init()
-{
-    lEdycjaZaksiegowanegoDokumentu = true;
-    return EdycjaWpisu::Init();
-}
+// The silent and posted-document editors live in EdycjaWpisuKsiegowanie.cpp.
 
 // --- By name ----------------------------------------------------------------------------
 
 namespace {
 
-// The editor as other libraries see it: created by class name, driven by messages.
+// The editor as other libraries see it: created by class name, driven by messages whose
+// names are matched without regard to case. Each argument is checked as its setter's
+// value: a wrong type or an impossible date is noted in the editor's setter errors
+// (message "BLEDYUSTAWIEN") naming the field, and the setter is not called.
 class ObiektEdycjiWpisu : public rt::Object {
 public:
+    using Argumenty = std::span<const rt::Value>;
+
     explicit ObiektEdycjiWpisu(std::unique_ptr<EdycjaWpisu> e) : e_(std::move(e)) {}
     std::string className() const override { return "EdycjaWpisu"; }
-    bool hasMember(std::string_view m) const override { return !wiadomosc(m).empty(); }
-    rt::Value send(std::string_view m, std::span<const rt::Value> a) override
+    bool hasMember(std::string_view m) const override { return obsluga().count(wielkieLitery(m)) > 0; }
+    rt::Value send(std::string_view m, Argumenty a) override
     {
-        const std::string w = wiadomosc(m);
-        auto arg = [&](std::size_t i) { return i < a.size() ? a[i] : rt::Value(); };
-        auto txt = [&](std::size_t i) { return wpis::tekst(arg(i)); };
-        auto num = [&](std::size_t i) { return arg(i).isNumber() ? arg(i).asNumber() : rt::Decimal(); };
-        auto dat = [&](std::size_t i) { return arg(i).isDate() ? arg(i).asDate() : rt::Date(); };
-        EdycjaWpisu& e = *e_;
-        if (w == "USTAWKONTRAHENTA") e.ustawKontrahenta(txt(0));
-        else if (w == "USTAWNUMERDOKUMENTU") e.ustawNumerDokumentu(txt(0));
-        else if (w == "USTAWDATE") e.ustawDate(dat(0));
-        else if (w == "USTAWOPIS") e.ustawOpis(txt(0));
-        else if (w == "USTAWUWAGI") e.ustawUwagi(txt(0));
-        else if (w == "USTAWKONTO") e.ustawKonto(static_cast<int>(num(0).toInt64()));
-        else if (w == "USTAWREJESTR") e.ustawRejestr(static_cast<int>(num(0).toInt64()));
-        else if (w == "USTAWKOLUMNEPKPIR") e.ustawKolumnePKPiR(static_cast<int>(num(0).toInt64()));
-        else if (w == "USTAWKWOTE") e.ustawKwote(num(0), wpis::logiczna(arg(1)));
-        else if (w == "USTAWOZNACZENIEDOKUMENTUVAT") e.ustawOznaczenieDokumentuVat(txt(0));
-        else if (w == "USTAWPESEL") e.ustawPESEL(txt(0));
-        else if (w == "WLACZENIEPOL") e.WlaczeniePol();
-        else if (w == "SHOW") e.show();
-        else if (w == "OK") return e.Ok();
-        else if (w == "ZAPISZIZAMKNIJ") {
-            if (auto* d = dynamic_cast<EdycjaWpisuDyskretna*>(&e))
-                return d->zapiszIZamknij();
-            return e.Ok();
-        }
-        else if (w == "RAZEM") return e.razem();
-        else if (w == "RODZAJREJESTRU") return e.rodzajRejestru();
-        else if (w == "KONTRAHENT") return e.kontrahent();
-        else if (w == "NUMERDOKUMENTU") return e.numerDokumentu();
-        else if (w == "STATUS") return e.status();
+        const auto& o = obsluga();
+        const auto i = o.find(wielkieLitery(m));
+        if (i == o.end())
+            throw rt::Error("EdycjaWpisu nie zna komunikatu " + std::string(m) + ".");
+        Wywolanie w{*e_, a, i->second.metoda};
+        const std::optional<rt::Value> wynik = i->second.akcja(w);
+        if (wynik)
+            return *wynik;
         return rt::Value(std::static_pointer_cast<rt::Object>(shared_from_this()));
     }
 
 private:
-    static std::string wiadomosc(std::string_view m)
+    static std::string wielkieLitery(std::string_view m)
     {
-        static const std::vector<std::string> znane{
-            "USTAWKONTRAHENTA", "USTAWNUMERDOKUMENTU", "USTAWDATE", "USTAWOPIS", "USTAWUWAGI",
-            "USTAWKONTO", "USTAWREJESTR", "USTAWKOLUMNEPKPIR", "USTAWKWOTE",
-            "USTAWOZNACZENIEDOKUMENTUVAT", "USTAWPESEL", "WLACZENIEPOL", "SHOW", "OK", "RAZEM",
-            "RODZAJREJESTRU", "KONTRAHENT", "NUMERDOKUMENTU", "STATUS", "ZAPISZIZAMKNIJ"};
         std::string g;
         for (char c : m)
             g += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        for (const std::string& z : znane)
-            if (z == g)
-                return g;
-        return {};
+        return g;
     }
+
+    // The arguments of one message, converted for its setter.
+    struct Wywolanie {
+        EdycjaWpisu& e;
+        Argumenty a;
+        std::string metoda;
+        rt::Value arg(std::size_t i) const { return i < a.size() ? a[i] : rt::Value(); }
+        bool jest(std::size_t i) const { return !arg(i).isNil(); }
+        bool zly(int pole, const std::string& komunikat) const
+        {
+            return e.zglosBladUstawienia(metoda, pole, {}, komunikat);
+        }
+        std::optional<std::string> tekst(std::size_t i, int pole) const
+        {
+            const rt::Value v = arg(i);
+            if (v.isText())
+                return v.asText();
+            if (v.isNil())
+                return std::string();
+            zly(pole, "Oczekiwano tekstu.");
+            return std::nullopt;
+        }
+        std::optional<rt::Decimal> liczba(std::size_t i, int pole) const
+        {
+            const rt::Value v = arg(i);
+            if (v.isNumber())
+                return v.asNumber();
+            if (v.isText())
+                if (const auto d = rt::Decimal::parse(wpis::przytnij(v.asText())))
+                    return *d;
+            zly(pole, "Oczekiwano liczby.");
+            return std::nullopt;
+        }
+        std::optional<int> calkowita(std::size_t i, int pole) const
+        {
+            const auto d = liczba(i, pole);
+            if (!d)
+                return std::nullopt;
+            if (*d != rt::Decimal(d->toInt64())) {
+                zly(pole, "Oczekiwano liczby całkowitej (" + d->toString() + ").");
+                return std::nullopt;
+            }
+            return static_cast<int>(d->toInt64());
+        }
+        // A date, or its text in one of the usual forms; an impossible date is refused.
+        std::optional<rt::Date> data(std::size_t i, int pole) const
+        {
+            const rt::Value v = arg(i);
+            if (v.isDate())
+                return v.asDate();
+            if (v.isNil())
+                return rt::Date();
+            if (v.isText()) {
+                const std::string t = wpis::przytnij(v.asText());
+                if (t.empty())
+                    return rt::Date();
+                const rt::Date d = rt::PARSUJDATE(t);
+                if (!d.empty())
+                    return d;
+                zly(pole, "Data \"" + t + "\" nie istnieje.");
+                return std::nullopt;
+            }
+            zly(pole, "Oczekiwano daty.");
+            return std::nullopt;
+        }
+        std::optional<bool> logiczna(std::size_t i, int pole, bool domyslna) const
+        {
+            const rt::Value v = arg(i);
+            if (v.isNil())
+                return domyslna;
+            if (v.isLogical())
+                return v.asLogical();
+            zly(pole, "Oczekiwano wartości logicznej.");
+            return std::nullopt;
+        }
+    };
+    struct Obsluga {
+        std::string metoda;
+        std::function<std::optional<rt::Value>(const Wywolanie&)> akcja;
+    };
+
+    // A setter of one value of type T: converted, then handed over; the editor answers.
+    template <class Konwersja, class Setter>
+    static Obsluga jeden(const char* metoda, int pole, Konwersja konw, Setter ustaw)
+    {
+        return {metoda, [pole, konw, ustaw](const Wywolanie& w) -> std::optional<rt::Value> {
+                    if (const auto v = (w.*konw)(0, pole))
+                        ustaw(w.e, *v);
+                    return std::nullopt;
+                }};
+    }
+
+    static const std::map<std::string, Obsluga>& obsluga()
+    {
+        using W = Wywolanie;
+        using E = EdycjaWpisu;
+        static const std::map<std::string, Obsluga> m = [] {
+            std::map<std::string, Obsluga> t;
+            auto dodaj = [&](Obsluga o) { t[wielkieLitery(o.metoda)] = std::move(o); };
+            auto txt = &W::tekst;
+            auto num = &W::liczba;
+            auto cal = &W::calkowita;
+            auto dat = &W::data;
+            dodaj({"ustawKontrahenta", [](const W& w) -> std::optional<rt::Value> {
+                       const auto s = w.tekst(0, 4);
+                       const auto l = w.logiczna(1, 4, true);
+                       if (s && l)
+                           w.e.ustawKontrahenta(*s, *l);
+                       return std::nullopt;
+                   }});
+            dodaj({"ustawDaneKontrahenta", [](const W& w) -> std::optional<rt::Value> {
+                       // {full name, street, postal code, city, NIP prefix, NIP, country, ""}
+                       const rt::Value v = w.arg(0);
+                       if (!v.isArray()) {
+                           w.zly(4, "Oczekiwano tablicy danych kontrahenta.");
+                           return rt::Value();
+                       }
+                       const rt::Array& d = v.asArray();
+                       auto el = [&](std::size_t i) { return i < d.size() ? wpis::tekst(d[i]) : std::string(); };
+                       const auto l = w.logiczna(1, 4, true);
+                       if (l)
+                           w.e.ustawDaneKontrahenta({el(0), el(1), el(2), el(3), el(6), el(4), el(5)}, *l);
+                       return rt::Value();
+                   }});
+            dodaj(jeden("ustawNumerDokumentu", 5, txt, [](E& e, const std::string& v) { e.ustawNumerDokumentu(v); }));
+            dodaj(jeden("ustawDate", 6, dat, [](E& e, const rt::Date& v) { e.ustawDate(v); }));
+            dodaj(jeden("ustawDateOtrzymania", 26, dat, [](E& e, const rt::Date& v) { e.ustawDateOtrzymania(v); }));
+            dodaj(jeden("ustawDateObowiazkuPodatkowego", 26, dat,
+                        [](E& e, const rt::Date& v) { e.ustawDateObowiazkuPodatkowego(v); }));
+            dodaj(jeden("ustawDateSprzedazy", 26, dat, [](E& e, const rt::Date& v) { e.ustawDateSprzedazy(v); }));
+            dodaj(jeden("ustawDateZdarzeniaGospodarczego", 7, dat,
+                        [](E& e, const rt::Date& v) { e.ustawDateZdarzeniaGospodarczego(v); }));
+            dodaj(jeden("ustawTerminZaplaty", 31, dat, [](E& e, const rt::Date& v) { e.ustawTerminZaplaty(v); }));
+            dodaj({"ustawDateKsiegowania", [](const W& w) -> std::optional<rt::Value> {
+                       const auto d = w.data(0, 16);
+                       const auto l = w.logiczna(1, 16, false);
+                       if (d && l)
+                           w.e.ustawDateKsiegowania(*d, *l);
+                       return std::nullopt;
+                   }});
+            dodaj({"ustawMiesiacZaliczeniaDoVAT", [](const W& w) -> std::optional<rt::Value> {
+                       const auto miesiac = w.calkowita(0, 26);
+                       const auto strona = w.tekst(1, 26);
+                       if (miesiac && strona)
+                           w.e.ustawMiesiacZaliczeniaDoVAT(*miesiac, *strona);
+                       return std::nullopt;
+                   }});
+            dodaj(jeden("ustawOpis", 8, txt, [](E& e, const std::string& v) { e.ustawOpis(v); }));
+            dodaj(jeden("ustawUwagi", 9, txt, [](E& e, const std::string& v) { e.ustawUwagi(v); }));
+            dodaj(jeden("ustawNotatki", 17, txt, [](E& e, const std::string& v) { e.ustawNotatki(v); }));
+            dodaj(jeden("ustawFormePlatnosci", 30, txt, [](E& e, const std::string& v) { e.ustawFormePlatnosci(v); }));
+            dodaj(jeden("ustawOznaczenieDokumentuVat", 50, txt,
+                        [](E& e, const std::string& v) { e.ustawOznaczenieDokumentuVat(v); }));
+            dodaj(jeden("ustawPESEL", 0, txt, [](E& e, const std::string& v) { e.ustawPESEL(v); }));
+            dodaj(jeden("ustawKonto", 3, cal, [](E& e, int v) { e.ustawKonto(v); }));
+            dodaj(jeden("ustawRejestr", 10, cal, [](E& e, int v) { e.ustawRejestr(v); }));
+            dodaj(jeden("ustawKolumnePKPiR", 2, cal, [](E& e, int v) { e.ustawKolumnePKPiR(v); }));
+            dodaj(jeden("ustawTypTransakcji", 34, cal, [](E& e, int v) { e.ustawTypTransakcji(v); }));
+            dodaj(jeden("ustawNumerEwidencji", 0, cal, [](E& e, int v) { e.ustawNumerEwidencji(v); }));
+            dodaj(jeden("ustawBezKupP", 37, num, [](E& e, const rt::Decimal& v) { e.ustawBezKupP(v); }));
+            dodaj(jeden("ustawProcentKUP", 37, num, [](E& e, const rt::Decimal& v) { e.ustawProcentKUP(v); }));
+            dodaj(jeden("ustawWartoscRozrachunku", 0, num,
+                        [](E& e, const rt::Decimal& v) { e.ustawWartoscRozrachunku(v); }));
+            dodaj(jeden("ustawZaplacono", 32, num, [](E& e, const rt::Decimal& v) { e.ustawZaplacono(v); }));
+            dodaj({"ustawDoZaplaty", [](const W& w) -> std::optional<rt::Value> {
+                       const auto k = w.liczba(0, 36);
+                       const auto l = w.logiczna(1, 36, true);
+                       if (k && l)
+                           w.e.ustawDoZaplaty(*k, *l);
+                       return rt::Value();
+                   }});
+            dodaj({"ustawWalute", [](const W& w) -> std::optional<rt::Value> {
+                       const auto kod = w.tekst(0, 13);
+                       const auto pobierz = w.logiczna(1, 13, false);
+                       if (kod && pobierz)
+                           w.e.ustawWalute(*kod, *pobierz);
+                       return rt::Value();
+                   }});
+            auto kurs = [](bool vat) {
+                return [vat](const W& w) -> std::optional<rt::Value> {
+                    const int pole = vat ? 57 : 15;
+                    const auto k = w.liczba(0, pole);
+                    if (!k)
+                        return rt::Value();
+                    const rt::Value tabela = w.arg(1);
+                    const rt::Value data = w.arg(2);
+                    // A table number or date of another type is left out, as when not given.
+                    const KursWaluty kw{*k, tabela.isText() ? tabela.asText() : std::string(),
+                                        data.isDate() ? data.asDate() : rt::Date()};
+                    vat ? w.e.ustawKursVAT(kw) : w.e.ustawKurs(kw);
+                    return rt::Value();
+                };
+            };
+            dodaj({"ustawKurs", kurs(false)});
+            dodaj({"ustawKursVAT", kurs(true)});
+            dodaj({"ustawKasowy", [](const W& w) -> std::optional<rt::Value> {
+                       if (const auto l = w.logiczna(0, 58, true))
+                           w.e.ustawKasowy(*l);
+                       return rt::Value();
+                   }});
+            dodaj({"ustawKorekta", [](const W& w) -> std::optional<rt::Value> {
+                       if (const auto l = w.logiczna(0, 28, false))
+                           w.e.ustawKorekta(*l);
+                       return rt::Value();
+                   }});
+            dodaj({"ustawOdliczenieVAT", [](const W& w) -> std::optional<rt::Value> {
+                       // Each argument only when it is of its type.
+                       const rt::Value p = w.arg(0), l = w.arg(1), k = w.arg(2);
+                       w.e.ustawOdliczenieVAT(p.isNumber() ? std::optional<rt::Decimal>(p.asNumber()) : std::nullopt,
+                                              l.isNumber() ? std::optional<rt::Decimal>(l.asNumber()) : std::nullopt,
+                                              k.isLogical() ? std::optional<bool>(k.asLogical()) : std::nullopt);
+                       return rt::Value();
+                   }});
+            dodaj({"ustawRodzajRozliczenia", [](const W& w) -> std::optional<rt::Value> {
+                       const rt::Value v = w.arg(0);
+                       if (v.isText())
+                           w.e.ustawRodzajRozliczenia(v.asText());
+                       else if (const auto n = w.calkowita(0, 29))
+                           w.e.ustawRodzajRozliczenia(*n);
+                       return rt::Value();
+                   }});
+            dodaj({"ustawKwote", [](const W& w) -> std::optional<rt::Value> {
+                       const auto k = w.liczba(0, 25);
+                       const auto l = w.logiczna(1, 25, false);
+                       if (k && l)
+                           w.e.ustawKwote(*k, *l);
+                       return std::nullopt;
+                   }});
+            dodaj({"ustawKwoty", [](const W& w) -> std::optional<rt::Value> {
+                       // {{rate code, net, VAT}, ...} and {{column code, amount}, ...}
+                       std::map<std::string, StawkiVatDokumentu::Wiersz> stawki;
+                       std::map<std::string, rt::Decimal> kolumny;
+                       auto liczbaZ = [](const rt::Array& r, std::size_t i) -> std::optional<rt::Decimal> {
+                           if (i < r.size() && r[i].isNumber())
+                               return r[i].asNumber();
+                           return std::nullopt;
+                       };
+                       if (w.jest(0)) {
+                           if (!w.arg(0).isArray()) {
+                               w.zly(0, "Oczekiwano tablicy kwot według stawek VAT.");
+                               return std::nullopt;
+                           }
+                           for (const rt::Value& r : w.arg(0).asArray()) {
+                               const auto kod = r.isArray() ? liczbaZ(r.asArray(), 0) : std::nullopt;
+                               const auto netto = r.isArray() ? liczbaZ(r.asArray(), 1) : std::nullopt;
+                               const auto vat = r.isArray() ? liczbaZ(r.asArray(), 2) : std::nullopt;
+                               if (!kod || !netto || !vat) {
+                                   w.zly(0, "Wiersz kwot VAT ma postać {kod stawki, netto, VAT}.");
+                                   return std::nullopt;
+                               }
+                               const long long k = kod->toInt64();
+                               std::string kodTekst = std::to_string(k);
+                               if (k == 7 || k == 3)
+                                   kodTekst = "0" + kodTekst;
+                               stawki[kodTekst] = {*netto, *vat};
+                           }
+                       }
+                       if (w.jest(1)) {
+                           if (!w.arg(1).isArray()) {
+                               w.zly(2, "Oczekiwano tablicy kwot według kolumn.");
+                               return std::nullopt;
+                           }
+                           for (const rt::Value& r : w.arg(1).asArray()) {
+                               const auto kod = r.isArray() ? liczbaZ(r.asArray(), 0) : std::nullopt;
+                               const auto kwota = r.isArray() ? liczbaZ(r.asArray(), 1) : std::nullopt;
+                               if (!kod || !kwota) {
+                                   w.zly(2, "Para kwot księgi ma postać {kod kolumny, kwota}.");
+                                   return std::nullopt;
+                               }
+                               const std::string kolumna = w.e.kolumnyKsiegi().kolumnaKodu(static_cast<int>(kod->toInt64()));
+                               if (kolumna.empty()) {
+                                   w.zly(2, "Nie ma kolumny o kodzie " + kod->toString() + ".");
+                                   return std::nullopt;
+                               }
+                               kolumny[kolumna] = *kwota;
+                           }
+                       }
+                       w.e.ustawKwoty(stawki, kolumny);
+                       return std::nullopt;
+                   }});
+            dodaj({"wpiszKwoty", [](const W& w) -> std::optional<rt::Value> { return rt::Value(w.e.wpiszKwoty()); }});
+            dodaj({"WlaczeniePol", [](const W& w) -> std::optional<rt::Value> {
+                       w.e.WlaczeniePol();
+                       return std::nullopt;
+                   }});
+            dodaj({"poprawnoscDaty", [](const W& w) -> std::optional<rt::Value> {
+                       w.e.poprawnoscDaty();
+                       return std::nullopt;
+                   }});
+            dodaj({"niePodlegaRozliczeniu", [](const W& w) -> std::optional<rt::Value> {
+                       w.e.niePodlegaRozliczeniuUstaw();
+                       return std::nullopt;
+                   }});
+            dodaj({"moznaZmienicRodzajRejestru", [](const W& w) -> std::optional<rt::Value> {
+                       if (const auto l = w.logiczna(0, 10, true))
+                           w.e.moznaZmienicRodzajRejestruUstaw(*l);
+                       return std::nullopt;
+                   }});
+            dodaj({"moznaZmienicKolumnePKPiR", [](const W& w) -> std::optional<rt::Value> {
+                       if (const auto l = w.logiczna(0, 2, true))
+                           w.e.moznaZmienicKolumnePKPiRUstaw(*l);
+                       return std::nullopt;
+                   }});
+            // The automatic fields, the duplicates and printing, for outside modules.
+            dodaj({"ustawKontoKsiegoweAutomatycznie", [](const W& w) -> std::optional<rt::Value> {
+                       w.e.ustawKontoKsiegoweAutomatycznie();
+                       return std::nullopt;
+                   }});
+            dodaj({"ustawOpisAutomatyczny", [](const W& w) -> std::optional<rt::Value> {
+                       w.e.ustawOpisAutomatyczny();
+                       return std::nullopt;
+                   }});
+            dodaj(jeden("ustawOpisAutomatycznyGdyGoNieMa", 8, txt,
+                        [](E& e, const std::string& v) { e.ustawOpisAutomatycznyGdyGoNieMa(v); }));
+            dodaj({"autoFocusPoKoncieIOpisie", [](const W& w) -> std::optional<rt::Value> {
+                       w.e.autoFocusPoKoncieIOpisie();
+                       return std::nullopt;
+                   }});
+            dodaj({"wpisPowtorzony", [](const W& w) -> std::optional<rt::Value> {
+                       rt::Array a;
+                       for (const std::string& s : w.e.wpisPowtorzony())
+                           a.emplace_back(s);
+                       return rt::Value(std::move(a));
+                   }});
+            dodaj({"drukuj", [](const W& w) -> std::optional<rt::Value> {
+                       w.e.drukuj();
+                       return std::nullopt;
+                   }});
+            dodaj({"show", [](const W& w) -> std::optional<rt::Value> {
+                       w.e.show();
+                       return std::nullopt;
+                   }});
+            dodaj({"Ok", [](const W& w) -> std::optional<rt::Value> { return rt::Value(w.e.Ok()); }});
+            dodaj({"zapiszIZamknij", [](const W& w) -> std::optional<rt::Value> {
+                       if (auto* d = dynamic_cast<EdycjaWpisuDyskretna*>(&w.e))
+                           return rt::Value(d->zapiszIZamknij());
+                       return rt::Value(w.e.Ok());
+                   }});
+            // Readers.
+            dodaj({"bledyUstawien", [](const W& w) -> std::optional<rt::Value> {
+                       rt::Array a;
+                       for (const EdycjaWpisu::BladUstawienia& b : w.e.bledyUstawien())
+                           a.emplace_back(b.nazwaPola + ": " + b.komunikat);
+                       return rt::Value(std::move(a));
+                   }});
+            dodaj({"razem", [](const W& w) -> std::optional<rt::Value> { return rt::Value(w.e.razem()); }});
+            dodaj({"rodzajRejestru", [](const W& w) -> std::optional<rt::Value> { return rt::Value(w.e.rodzajRejestru()); }});
+            dodaj({"rodzajRozliczenia",
+                   [](const W& w) -> std::optional<rt::Value> { return rt::Value(w.e.rodzajRozliczenia()); }});
+            dodaj({"typTransakcji", [](const W& w) -> std::optional<rt::Value> { return rt::Value(w.e.typTransakcji()); }});
+            dodaj({"kontrahent", [](const W& w) -> std::optional<rt::Value> { return rt::Value(w.e.kontrahent()); }});
+            dodaj({"numerDokumentu", [](const W& w) -> std::optional<rt::Value> { return rt::Value(w.e.numerDokumentu()); }});
+            dodaj({"opis", [](const W& w) -> std::optional<rt::Value> { return rt::Value(w.e.opis()); }});
+            dodaj({"nip", [](const W& w) -> std::optional<rt::Value> { return rt::Value(w.e.nip()); }});
+            dodaj({"konto", [](const W& w) -> std::optional<rt::Value> { return rt::Value(w.e.konto()); }});
+            dodaj({"zlyDlug", [](const W& w) -> std::optional<rt::Value> { return rt::Value(w.e.zlyDlug()); }});
+            dodaj({"status", [](const W& w) -> std::optional<rt::Value> { return rt::Value(w.e.status()); }});
+            return t;
+        }();
+        return m;
+    }
+
     std::unique_ptr<EdycjaWpisu> e_;
 };
 

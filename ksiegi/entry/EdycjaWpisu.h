@@ -12,12 +12,15 @@
 // EdycjaWpisuFormularz.cpp (form, form <-> model), EdycjaWpisuWczytanie.cpp (loading),
 // EdycjaWpisuZapis.cpp (change test, writer, validation, saving, posting),
 // EdycjaWpisuReguly.cpp (enabling, settlement kind, dates, cash-method PIT, marks),
-// EdycjaWpisuMagazyn.cpp (warehouse documents).
+// EdycjaWpisuMagazyn.cpp (warehouse documents),
+// EdycjaWpisuKontrahent.cpp (contractor change, sums, printing),
+// EdycjaWpisuAutomatyczne.cpp (automatic account and description, duplicates, VAT sides).
 #pragma once
 
 #include "corekit/OknoEdycji.h"
 #include "corekit/OknoZZalacznikami.h"
 #include "ksiegi/entry/DokumentKsiegowy.h"
+#include "ksiegi/notes/NumeracjaDowodowWewnetrznych.h"
 #include "runtime/Date.h"
 #include "runtime/Decimal.h"
 #include "runtime/Value.h"
@@ -54,6 +57,7 @@ namespace ksiegi {
 class PoleKolumn;
 class PoleStawekVAT;
 class PoleUstawienVat;
+class OpcjeWpisu;   // save gate: the options of a multi-document run
 
 class EdycjaWpisu : public corekit::OknoEdycji, public corekit::OknoZZalacznikami {
 public:
@@ -82,6 +86,13 @@ public:
     bool SaZmiany() override;
     bool PolaWypelnione() override;
     bool PolaWypelnioneProcentowe();
+    // --- Save gate (EdycjaWpisuWalidacja.cpp) ---
+    // The VAT period and amount checks that follow the identity checks of PolaWypelnione.
+    bool PolaWypelnioneOkresyIKwoty();
+    // A multi-document run: its options (the remembered answer lVatObnizony) and the sign
+    // that the user wants the whole run stopped; both read and set by the gate.
+    std::shared_ptr<OpcjeWpisu> oOpcjeWpisu;
+    bool lOdpowiedzNieChceKontynuowac = false;
     bool ZapiszZmiany() override;
     bool recAppend() override;
     // The record writer on the current record of the selected table.
@@ -110,6 +121,29 @@ public:
     EdycjaWpisu& aktualizujRozliczCalosc();
     EdycjaWpisu& Sumuj();
     EdycjaWpisu& sumujPKPiR(const rt::Decimal& suma);
+    // --- Contractor change, sums, printing ----------------------------------------------
+    // Prints through the print library with the amounts after deductions shown; the box
+    // "po odliczeniach" is as before afterwards.
+    EdycjaWpisu& drukuj();
+    // Column 17 shows the R&D description (enabled) in place of the notes, else the notes.
+    EdycjaWpisu& WlaczPoleOpisuKosztowDzialalnosciBadawczoRozwojowej();
+    EdycjaWpisu& zmianaZaplacono() { return *this; }
+    // --- Automatic account and description, duplicates, highlighted fields -------------
+    // By the automatic-posting rules (class "KsiegowanieAutomatyczne", reached by name)
+    // for cSymbol and the contractor; no rule leaves the field as it is.
+    EdycjaWpisu& ustawKontoKsiegoweAutomatycznie();
+    EdycjaWpisu& ustawOpisAutomatyczny();
+    EdycjaWpisu& ustawOpisAutomatycznyGdyGoNieMa(const std::string& zastepczy);
+    // Focus to the account when empty, else the description when empty, else button 1.
+    EdycjaWpisu& autoFocusPoKoncieIOpisie();
+    // The earlier documents that repeat this one (same number and contractor or NIP).
+    std::vector<std::string> wpisPowtorzony() const;
+    // Which VAT sides matter: hands {"TYP_FAKT", "REJESTR", "DATA_OTRZ"} to the VAT-rate
+    // panel, then sets the sides of the VAT settings panel (a register only adds a side).
+    void podswietlIstotnePola();
+    std::vector<std::pair<std::string, rt::Value>> aKluczeIstotnychPol;   // the pairs last handed over
+    // The service name follows the description while it still equals the previous one.
+    EdycjaWpisu& zmianaOpisuZdarzeniaGospodarczego(const std::string& poprzedni, const std::string& nowy);
     void zaleznosciDat(const rt::Date& data, const std::string& nazwa);
     void zmianaDatyDokumentu();
     void zmianaDatyKsiegowania();
@@ -129,11 +163,13 @@ public:
     EdycjaWpisu& ksieguj(const rt::Value& identyfikator = {});
 
     // --- Setters (callers fill the editor after Init, then send WlaczeniePol) -------------
-    EdycjaWpisu& ustawKontrahenta(const std::string& skrot);
-    EdycjaWpisu& ustawDaneKontrahenta(const DaneKontrahenta& dane);
+    EdycjaWpisu& ustawKontrahenta(const std::string& skrot, bool lZmiana = true);
+    EdycjaWpisu& ustawDaneKontrahenta(const DaneKontrahenta& dane, bool lZmiana = true);
     EdycjaWpisu& ustawNumerDokumentu(const std::string& numer);
     EdycjaWpisu& ustawDate(const rt::Date& data);
-    EdycjaWpisu& ustawDateKsiegowania(const rt::Date& data);
+    // With lSprawdz only the day is held within the month; without it the booking-date
+    // reaction runs as after the user's change.
+    EdycjaWpisu& ustawDateKsiegowania(const rt::Date& data, bool lSprawdz = false);
     EdycjaWpisu& ustawDateZdarzeniaGospodarczego(const rt::Date& data);
     EdycjaWpisu& ustawDateOtrzymania(const rt::Date& data);
     EdycjaWpisu& ustawDateSprzedazy(const rt::Date& data);
@@ -149,13 +185,17 @@ public:
     EdycjaWpisu& ustawTypTransakcji(int typ);
     EdycjaWpisu& ustawOdliczenieVAT(const rt::Decimal& procent);
     EdycjaWpisu& ustawProcentKUP(const rt::Decimal& procent);
-    EdycjaWpisu& ustawDoZaplaty(const rt::Decimal& kwota);
+    EdycjaWpisu& ustawDoZaplaty(const rt::Decimal& kwota, bool lZmiana = true);
     EdycjaWpisu& ustawWartoscRozrachunku(const rt::Decimal& kwota);
-    EdycjaWpisu& ustawWalute(const std::string& waluta);
+    // With lPobierz the rate of the day before the document is fetched (a caller whose
+    // document carries no rate asks for it; by default the rate service is not reached).
+    EdycjaWpisu& ustawWalute(const std::string& waluta, bool lPobierz = false);
     EdycjaWpisu& ustawKurs(const KursWaluty& kurs);
     EdycjaWpisu& ustawKursVAT(const KursWaluty& kurs);
-    EdycjaWpisu& ustawKasowy(bool kasowy);
-    EdycjaWpisu& ustawBezKupP(bool nieZaliczaj);
+    EdycjaWpisu& ustawKasowy(bool kasowy = true);
+    // The percentage NOT counted into costs: "KUP" shows 100 less it.
+    EdycjaWpisu& ustawBezKupP(const rt::Decimal& procent);
+    EdycjaWpisu& ustawBezKupP(bool) = delete;   // the box is ustawOdliczenieVAT's third part
     EdycjaWpisu& ustawUid(const std::string& uid);
     EdycjaWpisu& ustawKsefRef(const std::string& numer);
     EdycjaWpisu& ustawKsefTyp(const std::string& typ);
@@ -172,6 +212,30 @@ public:
     EdycjaWpisu& ustawKwoty(const std::map<std::string, StawkiVatDokumentu::Wiersz>& stawki,
                             const std::map<std::string, rt::Decimal>& kolumny = {});
     bool wpiszKwoty();
+    // --- Setters: checks of the values handed over (filling from code) ------------------
+    // Every setter checks its value first; a wrong one changes nothing and is kept, with
+    // the field it concerns, in bledyUstawien() (no message: hidden editors are filled too).
+    struct BladUstawienia {
+        std::string metoda;      // the setter, "ustawDate"
+        int pole = 0;            // slot in Pole; 0 when the value has no field of its own
+        std::string nazwaPola;   // the field's caption, "Data dokumentu"
+        std::string komunikat;   // what is wrong, with the value
+    };
+    const std::vector<BladUstawienia>& bledyUstawien() const { return bledyUstawien_; }
+    void wyczyscBledyUstawien() { bledyUstawien_.clear(); }
+    // Notes a refused value (an empty caption takes the field's own); always false.
+    bool zglosBladUstawienia(const std::string& metoda, int pole, const std::string& nazwaPola,
+                             const std::string& komunikat);
+    static std::string nazwaPolaUstawienia(int pole);
+    // Month 1..12 of the booking year; side "Z"/"O" purchase, "S"/"D" sale, other both.
+    EdycjaWpisu& ustawMiesiacZaliczeniaDoVAT(int miesiac, const std::string& strona = {});
+    // Each part only when given: the deduction percentage (when its input is enabled), the
+    // deduction limit nMaxOdl, the box "Nie zaliczaj do KUP nieodliczonego VAT" (when enabled).
+    EdycjaWpisu& ustawOdliczenieVAT(const std::optional<rt::Decimal>& procent, const std::optional<rt::Decimal>& limit,
+                                    std::optional<bool> nieZaliczajDoKup);
+    // The item text itself: "Nie podlega rozrachunkom", "Należność", "Zobowiązanie".
+    EdycjaWpisu& ustawRodzajRozliczenia(const std::string& pozycja);
+    gui::Kontrolka* oWypelnij = nullptr;   // "Wypełnij" (F6), made by the first ustawKwoty
     EdycjaWpisu& ustawOznaczenieDokumentuVat(const std::string& oznaczenie);
     EdycjaWpisu& ustawOznaczeniaSpecjalneVat(const std::vector<std::string>& oznaczenia, bool zKonta = true);
     EdycjaWpisu& ustawPESEL(const std::string& pesel);
@@ -238,6 +302,33 @@ public:
     const KolumnyKsiegi& kolumnyKsiegi() const;
     // The identifier the document's attachments are kept under.
     std::string identyfikatorDokumentu() const;
+    // --- Import review, identifiers, KSeF, OCR (EdycjaWpisuImport.cpp) ---------------------
+    // The attachment identifier: number and UID trimmed and joined by "-"; the number alone
+    // without a UID; "" without a number. Left-out arguments: the form's number, cUID.
+    std::string identyfikatorDokumentu(const std::string& numer) const;
+    std::string identyfikatorDokumentu(const std::string& numer, const std::string& uid) const;
+    static std::string identyfikatorDokumentuFunkcja(const std::string& numer, const std::string& uid);
+    // Attachments of the document in the current record (NUMER_DOK, UID) of the selected table.
+    static bool istniejaZalaczniki();
+    static bool usunZalaczniki();
+    // The "Pomiń" / "Usuń" buttons of an import run: made once, the action replaced; the
+    // button asks, destroys the editor on yes and then runs the action. Both return false.
+    EdycjaWpisu& naPomin(std::function<void()> bAkcja);
+    EdycjaWpisu& naUsun(std::function<void()> bAkcja);
+    bool pomin();
+    bool usun();
+    EdycjaWpisu& ustawUid(const std::string& uid, int nSync);
+    EdycjaWpisu& uzupelnijUIDJesliBrakuje();
+    // A number equal (trimmed) to cKsefRef changes nothing; else the type is cleared and a
+    // non-empty number locks both fields; lPokazZalacznik shows the attachment (errors dropped).
+    EdycjaWpisu& ustawKsefRef(const std::string& numer, bool lPokazZalacznik);
+    // Sale or cost as the entry is booked (register kind, then the book column); a tax-book
+    // cost column 10 to 16 without a VAT register counts as a cost.
+    bool ksiegowaneJakoSprzedaz() const;
+    bool ksiegowaneJakoKoszt() const;
+    // Recognises the document's PDF or image attachment, or a file the user picks, through
+    // the OCR service and fills the form; false when the service is not ready or no file.
+    bool ocr();
     bool rozliczCalosc() const;
     std::vector<std::string> pozycjeRozliczeniaWOfercie() const;
     // The VAT rate as the document should hold it (empty when the transaction keeps its
@@ -246,6 +337,32 @@ public:
     std::string kursVATTabela() const;
     rt::Date kursVatDataTabeli() const;
     int typRozliczenia() const;
+
+    // --- Settlement, foreign currency and internal proof -----------------------------------
+    // (form of payment changed by the user, take the settle-in-full state from the form)
+    EdycjaWpisu& zmianaFormyPlatnosci(bool lOdUzytkownika, bool lRozliczCaloscZFormy);
+    EdycjaWpisu& zmianaDoZaplaty();
+    EdycjaWpisu& autoDoZaplatyWPU();
+    rt::Decimal wartoscRozrachunkuWyliczona() const;
+    rt::Date dataZaliczeniaDoVat(const std::string& strona = {}) const;
+    rt::Decimal kurs() const;
+    void zmianaKursuVAT();
+    // Whether the amount to pay may be typed for that currency (the amount takes no part;
+    // no currency: WALUTA of the current record).
+    bool moznaZmienicWartoscRozrachunku(const std::optional<rt::Decimal>& kwota = std::nullopt,
+                                        const std::optional<std::string>& waluta = std::nullopt);
+    // Where an amount converted from the currency belongs: gross or net, at which VAT rate
+    // code (none: the basic rate), and the words for it.
+    void UstalMiejsceKwotyPrzeliczonejZWaluty(bool& lBrutto, std::optional<int>& nStawka,
+                                              std::string& cOpis) const;
+    bool przeliczKwoteWWalucie();
+    std::string ostatniaPodpowiedz;    // the last help balloon shown beside a field
+    void automatycznieWprowadzDowodWewnetrzny(const std::vector<PozycjaDowoduWewnetrznego>& pozycje = {});
+    NumerDowodu ustawKolejnyNumerDowoduWewnetrznego();
+    // nullopt when the user gave the proof up, or the number is taken or of another year.
+    std::optional<NumerDowodu> pobierzNumerDowoduWewnetrznego();
+    bool wprowadzDowodWewnetrzny();
+    std::vector<PozycjaDowoduWewnetrznego> aPozycjeDowoduWewnetrznego;
 
     // --- Caller members ------------------------------------------------------------------
     std::optional<bool> lPodglad;
@@ -294,6 +411,13 @@ public:
     PoleUstawienVat* oPoleUstawienVat = nullptr;   // slot 26
     gui::Kontrolka* oZaplaty = nullptr;        // payments button, preview only
     gui::Kontrolka* oOcr = nullptr;
+    // Import review and OCR (EdycjaWpisuImport.cpp).
+    gui::Kontrolka* oPomin = nullptr;
+    gui::Kontrolka* oUsun = nullptr;
+    std::function<void()> bNaPomin;
+    std::function<void()> bNaUsun;
+    // Picks the file to recognise instead of the file dialog (set by tests and unattended runs).
+    std::function<std::string()> bWybierzPlikOCR;
 
 protected:
     // Typed slots of the form.
@@ -313,6 +437,8 @@ protected:
     rt::Date dataPola(int n) const;
     bool zaznaczone(int n) const;
     void ustawPole(int n, const rt::Value& v);
+    // The "po odliczeniach" view of both amount panels on or off.
+    void pokazOdliczenia(bool pokaz);
     // The panels show what the editor changed in their models.
     void pokazPanele();
 
@@ -357,6 +483,11 @@ private:
     bool dopisany_ = false;        // the record being saved was appended for a new document
     bool stawkiWlaczone_ = true;   // the VAT rows may be edited (a warehouse document fixes them)
     bool synchronizacja_ = false;  // the panels are being shown what the editor changed
+    std::vector<BladUstawienia> bledyUstawien_;   // setter checks (filling from code)
+    // Contractor change: the fields 35, 11, 12 from daneKontrahenta_, the VAT rows, the warning.
+    void pokazDaneKontrahenta();
+    // Settlement, currency and internal proof: the proof number reserved for this editor.
+    std::shared_ptr<NumeracjaDowodowWewnetrznych::Rezerwacja> rezerwacjaDowodu_;
 
     void noweDokumentu(bool lZachowajDate);
     bool przeniesDoRokuDokumentu();

@@ -141,7 +141,7 @@ void EdycjaWpisu::TworzPola()
     // Print button: the printout of internal documents belongs to the print library.
     auto* drukuj = new PrzyciskZIkona(obszar, {}, gui::Size(100, 25), "Drukuj", 4);
     drukuj->create();
-    drukuj->activate = [this] { formprint::Wydruki::DRUKUJDOKUMENTWEWNETRZNY(lRyczalt, Pole, nullptr, nullptr); };
+    drukuj->activate = [this] { this->drukuj(); };
     Przycisk.dodaj(drukuj);
 
     Pole.nowa(60);
@@ -266,6 +266,9 @@ void EdycjaWpisu::TworzPola()
     napis(obszar, 10, 280, "Opis zdarzenia gosp.");
     auto* opisPole = new cardkit::PoleOpisuZdarzenia(obszar, gui::Pos(140, 280), gui::Size(230, 20));
     opisPole->create(9);
+    opisPole->bZmiana = [this](const rt::Value& poprzedni, const rt::Value& nowy) {
+        zmianaOpisuZdarzeniaGospodarczego(wpis::tekst(poprzedni), wpis::tekst(nowy));
+    };
     Pole[8] = opisPole;
     napis(obszar, 10, 250, "Uwagi");
     auto* uwagiPole = new cardkit::PoleUwag(obszar, gui::Pos(140, 250), gui::Size(230, 20));
@@ -304,10 +307,7 @@ void EdycjaWpisu::TworzPola()
     doZapl->create();
     doZapl->ustawDana(rt::Decimal(0));
     doZapl->disable();
-    doZapl->bZmiana = [this](const rt::Value&, const rt::Value&) {
-        nDoZaplatyWPU = kwota(36);
-        aktualizujRozliczCalosc();
-    };
+    doZapl->bZmiana = [this](const rt::Value&, const rt::Value&) { zmianaDoZaplaty(); };
     Pole[36] = doZapl;
     napis(obszar, 260, 110, "Waluta");
     auto* walutaPole = new cardkit::PoleWaluty(obszar, gui::Pos(310, 110), gui::Size(60, 20));
@@ -331,6 +331,7 @@ void EdycjaWpisu::TworzPola()
     Pole[56] = kursVatNapis;
     auto* kursVatPole = new cardkit::PoleKursu(obszar, gui::Pos(310, 50), gui::Size(60, 20), walutaPole, dataDok, zdarzenie);
     kursVatPole->create(1300);
+    kursVatPole->bZmiana = [this](const rt::Value&, const rt::Value&) { zmianaKursuVAT(); };
     kursVatPole->hide();
     Pole[57] = kursVatPole;
 
@@ -421,6 +422,8 @@ void EdycjaWpisu::TworzPola()
     odliczenia->create();
     if (tylkoPodglad)
         odliczenia->disable();
+    else
+        odliczenia->selected = [this](const rt::Value&) { pokazOdliczenia(zaznaczone(27)); };
     Pole[27] = odliczenia;
 
     nMaxOdl = rt::Decimal(0);
@@ -503,11 +506,10 @@ void EdycjaWpisu::TworzPola()
 
     poprawnoscDaty();
 
-    // Reading a scanned document fills the form through the import's OCR path; until that
-    // path exists the button stays inert.
+    // Reading a scanned document fills the form (ocr); without a ready OCR service it does nothing.
     auto* ocr = new PrzyciskZIkona(obszar, {}, gui::Size(25, 25), "", 185);
     ocr->create(rt::Value("Naciśnij jeśli chcesz odczytać dokument przy użyciu systemu OCR"));
-    ocr->disable();
+    ocr->activate = [this] { this->ocr(); };
     dodajMalyPrzycisk(ocr);
     oOcr = ocr;
     if (lMozliwoscOdksiegowania.value_or(false))
@@ -534,6 +536,33 @@ bool EdycjaWpisu::dodajMozliwoscOdksiegowania()
     }
     dodajMalyPrzycisk(przycisk);
     return true;
+}
+
+void EdycjaWpisu::pokazOdliczenia(bool pokaz)
+{
+    // Both panels show the amounts of a copy of the document recomputed after the VAT
+    // deductions; the typed amounts wait and come back when the box is cleared.
+    if (oPoleKolumn)
+        oPoleKolumn->pokazOdliczenia(pokaz, [this](const std::function<void(tbl::WorkArea&)>& blok) {
+            return zRekordem("PKPiR", blok);
+        });
+    if (oPoleStawekVAT) {
+        std::function<std::map<std::string, StawkiVatDokumentu::Wiersz>()> poOdliczeniach;
+        if (!pokaz || PolaWypelnioneProcentowe())
+            poOdliczeniach = [this] {
+                std::map<std::string, StawkiVatDokumentu::Wiersz> w;
+                zRekordem("VAT", [&w](tbl::WorkArea& r) {
+                    StawkiVatDokumentu s;
+                    s.WypelnijPola(r);
+                    for (const std::string& kod : s.kody())
+                        w[kod] = s.wiersz(kod);
+                });
+                return w;
+            };
+        oPoleStawekVAT->pokazOdliczenia(pokaz, poOdliczeniach);
+    }
+    if (pokaz && oPoleStawekVAT && !oPoleStawekVAT->pokazujeOdliczenia())
+        ustawPole(27, false);   // refused: the box says what the panels show
 }
 
 void EdycjaWpisu::pokazPanele()
@@ -632,8 +661,6 @@ void EdycjaWpisu::ustawUstawieniaVat(const UstawieniaVat& v)
     if (p->oUwzgledniajWSprzedazyOgolem && v.uwzgledniajWSprzedazyOgolem)
         p->oUwzgledniajWSprzedazyOgolem->ustawDana(*v.uwzgledniajWSprzedazyOgolem);
 }
-
-std::string EdycjaWpisu::identyfikatorDokumentu() const { return cUID; }
 
 // --- Form <-> model ---------------------------------------------------------------------
 

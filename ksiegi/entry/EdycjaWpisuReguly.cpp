@@ -239,61 +239,6 @@ EdycjaWpisu& EdycjaWpisu::ZmianaRodzajuRejestru()
     return WlaczeniePol();
 }
 
-EdycjaWpisu& EdycjaWpisu::zmianaKontrahenta()
-{
-    const cardkit::PoleKlienta* k = poleKlienta();
-    if (!k)
-        return *this;
-    // The document keeps the card's data as they are now; a later change of the card
-    // leaves it alone.
-    DaneKontrahenta dane;
-    if (const auto& karta = k->klient()) {
-        dane.nazwaPelna = karta->nazwaPelna;
-        dane.adres = karta->ulica;
-        dane.kod = karta->kod;
-        dane.miasto = karta->miasto;
-        dane.kraj = karta->kraj;
-        dane.nipKod = karta->nipKod;
-        dane.nip = karta->nip;
-    }
-    ustawDaneKontrahenta(dane);
-    if (cardkit::PrzyciskOznaczenSpecjalnychVAT* s = przyciskOznaczen(); s && k->lTP() && s->isEnabled())
-        s->ustawDana("TP", true);
-    if (oPoleStawekVAT)
-        oPoleStawekVAT->UtworzStawkiVAT();
-    return *this;
-}
-
-EdycjaWpisu& EdycjaWpisu::zmianaDanychKontrahenta()
-{
-    return zmianaKontrahenta();
-}
-
-EdycjaWpisu& EdycjaWpisu::zmianaFormyPlatnosci(bool lPrzeliczaj)
-{
-    const auto* forma = pole<cardkit::PoleFormyZaplaty>(30);
-    if (!forma || !lPrzeliczaj || rodzajRozliczenia() == 0)
-        return *this;
-    // The form's own term and whole settlement, as its card gives them.
-    if (const rt::Date termin = forma->termin(dataDokumentu()); !termin.empty())
-        ustawPole(31, termin);
-    if (forma->rozliczCalosc() && !zaznaczone(33)) {
-        ustawPole(33, true);
-        zmianaRozliczCalosc();
-    }
-    return *this;
-}
-
-EdycjaWpisu& EdycjaWpisu::zmianaTypuTransakcji()
-{
-    if (cardkit::PrzyciskOznaczenSpecjalnychVAT* s = przyciskOznaczen())
-        s->ustawTypTransakcji(typTransakcji());
-    if (oPoleStawekVAT)
-        oPoleStawekVAT->UtworzStawkiVAT();
-    Sumuj();
-    return aktualizujRozliczCalosc();
-}
-
 EdycjaWpisu& EdycjaWpisu::zmianaTypuDokumentuKseF()
 {
     if (!Pole.get(60))
@@ -319,122 +264,6 @@ EdycjaWpisu& EdycjaWpisu::zmianaTypuDokumentuKseF()
         ustawPole(53, std::string());
     }
     return *this;
-}
-
-int EdycjaWpisu::typRozliczenia() const
-{
-    DaneTypuRozliczenia d;
-    d.jestKonto = konto() != 0;
-    d.niePodlegaRozliczeniu = niePodlegaRozliczeniu;
-    d.ksiega = ksiega();
-    d.samochod = false;     // the account card file says so; not kept here yet
-    d.rejestr = rodzajRejestru();
-    d.ryczalt = lRyczalt;
-    if (!cSymbol.empty())
-        d.symbol = cSymbol;
-    return ksiegi::typRozliczenia(d);
-}
-
-EdycjaWpisu& EdycjaWpisu::UstawieniaRozliczenia()
-{
-    if (!nObecnyTypRozliczenia)
-        nObecnyTypRozliczenia = 3;
-    const int t = typRozliczenia();
-    if (t == *nObecnyTypRozliczenia)
-        return *this;
-    corekit::PoleZwijane* l = lista(29);
-    if (!l)
-        return *this;
-    l->clear();
-    for (const std::string& p : pozycjeRozliczenia(t))
-        l->addItem(p);
-    nObecnyTypRozliczenia = t;
-    const rt::Value ksieguj = wpis::firma("KsiegujRozrachunki");
-    l->ustawPozycje(pozycjaDomyslna(t, !ksieguj.isLogical() || ksieguj.asLogical()));
-    return *this;
-}
-
-EdycjaWpisu& EdycjaWpisu::zmianaRozliczenia()
-{
-    const std::vector<int> platnosci{30, 31, 32, 33, 36};
-    if (rodzajRozliczenia() == 0) {
-        for (int n : platnosci)
-            wlacz(Pole.get(n), false);
-        ustawPole(30, std::string());
-        ustawPole(31, rt::Date());
-        ustawPole(32, rt::Decimal(0));
-        ustawPole(33, false);
-        ustawPole(36, rt::Decimal(0));
-        nDoZaplatyWPU.reset();
-    } else {
-        if (!cFormaZaplaty.empty())
-            ustawPole(30, cFormaZaplaty);
-        else if (wpis::przytnij(tekstPola(30)).empty())
-            ustawPole(30, wpis::tekst(wpis::ustawieniaFirmy("KZAPLATA")));
-        ustawPole(31, dTerminZaplaty.empty() ? dataDokumentu() : dTerminZaplaty);
-        for (int n : {30, 31, 32, 33})
-            wlacz(Pole.get(n), true);
-        if (nWartoscZaplaty) {
-            ustawPole(32, *nWartoscZaplaty);
-            ustawPole(33, *nWartoscZaplaty == doZaplaty() && *nWartoscZaplaty != rt::Decimal(0));
-        }
-        wlacz(Pole.get(36), !wpis::przytnij(waluta()).empty() || nDoZaplatyWPU.has_value());
-        aktualizujRozliczCalosc();
-    }
-    ZmianaOstrzezeniaKasowegoPIT();
-    return *this;
-}
-
-EdycjaWpisu& EdycjaWpisu::zmianaRozliczCalosc()
-{
-    gui::Kontrolka* zaplacono = Pole.get(32);
-    if (zaznaczone(33)) {
-        ustawPole(32, doZaplaty());
-        wlacz(zaplacono, false);
-    } else {
-        wlacz(zaplacono, rodzajRozliczenia() != 0);
-        if (kwota(32) == doZaplaty())
-            ustawPole(32, rt::Decimal(0));
-    }
-    return *this;
-}
-
-EdycjaWpisu& EdycjaWpisu::aktualizujRozliczCalosc()
-{
-    if (rodzajRozliczenia() == 0)
-        return *this;
-    gui::Kontrolka* doZapl = Pole.get(36);
-    if (doZapl && !doZapl->isEnabled())
-        ustawPole(36, wartoscRozrachunku());
-    if (zaznaczone(33))
-        ustawPole(32, doZaplaty());
-    return *this;
-}
-
-EdycjaWpisu& EdycjaWpisu::Sumuj()
-{
-    // A loaded document keeps its stored total; the rows take over once they change.
-    if (rodzajRejestru() != 0 && !lPodglad.value_or(false) && !wczytywanie_ && (stawkiWlaczone_ || cSymbol.empty()))
-        ustawPole(25, stawki().RazemBrutto());
-    if (!lPodglad.value_or(false) && rodzajRejestru() == 0 && !kolumny().kolumnaKodu(ksiega()).empty() &&
-        kolumny().suma() == rt::Decimal(0))
-        kolumny().ustawRazem(razem());
-    // A register document's own column takes what the VAT rows leave for it.
-    if (oPoleKolumn && rodzajRejestru() != 0 && !lPodglad.value_or(false) && !wczytywanie_ && !synchronizacja_) {
-        oPoleKolumn->nRejestr = rodzajRejestru();
-        oPoleKolumn->sumuj();
-    }
-    pokazPanele();
-    return aktualizujRozliczCalosc();
-}
-
-EdycjaWpisu& EdycjaWpisu::sumujPKPiR(const rt::Decimal& suma)
-{
-    if (lPodglad.value_or(false))
-        return *this;
-    if (rodzajRejestru() == 0 && ksiega() != 0 && kolumny().CzyJestCoSumowac())
-        ustawPole(25, suma);
-    return aktualizujRozliczCalosc();
 }
 
 void EdycjaWpisu::zaleznosciDat(const rt::Date& d, const std::string& nazwa)
@@ -511,11 +340,13 @@ EdycjaWpisu& EdycjaWpisu::ZmianaZdrowotne()
     gui::Kontrolka* wlasna = Pole.get(54);
     gui::Kontrolka* kwotaPole = Pole.get(55);
     if (zaznaczone(52)) {
+        wlacz(nie, true);
         ustawPole(54, false);
         wlacz(wlasna, false);
         wlacz(kwotaPole, false);
         ustawPole(55, rt::Decimal(0));
     } else if (zaznaczone(54)) {
+        wlacz(wlasna, true);
         ustawPole(52, false);
         wlacz(nie, false);
         wlacz(kwotaPole, true);
@@ -528,41 +359,6 @@ EdycjaWpisu& EdycjaWpisu::ZmianaZdrowotne()
     if (lPodglad.value_or(false))
         for (gui::Kontrolka* k : {nie, wlasna, kwotaPole})
             wlacz(k, false);
-    return *this;
-}
-
-EdycjaWpisu& EdycjaWpisu::zmianaWaluty(bool lPobierz)
-{
-    const bool obca = wpis::obcaWaluta(waluta());
-    cardkit::PoleKursu* kurs = kursPola(15);
-    cardkit::PoleKursu* kursVat = kursPola(57);
-    if (obca && lPobierz && kurs && kurs->pobierzZDniaPoprzedzajacego() && kursVat)
-        kursVat->ustaw(kwota(15), kurs->pobierzTabele(), kurs->pobierzDateTabeli());
-    if (!obca && lPobierz) {
-        // The home currency keeps no rate.
-        if (kurs)
-            kurs->ustaw(rt::Decimal(0), {}, {});
-        if (kursVat)
-            kursVat->ustaw(rt::Decimal(0), {}, {});
-    }
-    for (int n : {14, 15})
-        if (gui::Kontrolka* k = Pole.get(n))
-            obca ? k->show() : k->hide();
-    // The separate VAT rate row shows only while the two rates differ.
-    const bool rozne = obca && kurs && kursVat &&
-                       (kwota(15) != kwota(57) || kurs->pobierzTabele() != kursVat->pobierzTabele());
-    for (int n : {56, 57})
-        if (gui::Kontrolka* k = Pole.get(n))
-            rozne ? k->show() : k->hide();
-    return *this;
-}
-
-EdycjaWpisu& EdycjaWpisu::zmianaKursu()
-{
-    cardkit::PoleKursu* kurs = kursPola(15);
-    cardkit::PoleKursu* kursVat = kursPola(57);
-    if (kurs && kursVat && !kursVat->isVisible())
-        kursVat->ustaw(kwota(15), kurs->pobierzTabele(), kurs->pobierzDateTabeli());
     return *this;
 }
 
@@ -594,36 +390,6 @@ EdycjaWpisu& EdycjaWpisu::poprawnoscDaty()
     const int dzien = d->Pole[1]->liczba();
     d->Pole[1]->ustawDana(std::clamp(dzien, 1, ostatni));
     return *this;
-}
-
-bool EdycjaWpisu::dotyczyOkresuZamknietego() const
-{
-    const rt::Value z = wpis::ustawieniaFirmy("ZAMK_DATA");
-    if (!z.isDate() || z.asDate().empty())
-        return false;
-    const rt::Date zamk = z.asDate();
-    if (!dataKsiegowania().empty() && zamk >= dataKsiegowania())
-        return true;
-    if (rodzajRejestru() != 0)
-        for (const rt::Date& d : {dataOtrzymania(), dataObowiazkuPodatkowego()})
-            if (!d.empty() && zamk >= d)
-                return true;
-    return false;
-}
-
-bool EdycjaWpisu::dotyczyOkresuZawieszonego() const
-{
-    // The suspended months come from the company object as a text of twelve marks.
-    const std::string z = wpis::tekst(wpis::firma("ZAWIESZONA"));
-    if (z.empty())
-        return false;
-    auto zawieszony = [&](const rt::Date& d) {
-        return !d.empty() && d.year() == wpis::rokKsiegowy() && static_cast<int>(z.size()) >= d.month() &&
-               z[static_cast<std::size_t>(d.month() - 1)] != ' ' && z[static_cast<std::size_t>(d.month() - 1)] != '0';
-    };
-    if (zawieszony(dataKsiegowania()))
-        return true;
-    return rodzajRejestru() != 0 && (zawieszony(dataOtrzymania()) || zawieszony(dataObowiazkuPodatkowego()));
 }
 
 EdycjaWpisu& EdycjaWpisu::ustawOznaczeniaSpecjalneVat(const std::vector<std::string>& o, bool zKonta)

@@ -9,10 +9,14 @@
 #include "corekit/PoleDaty.h"
 #include "ksiegi/entry/EdycjaWpisuWspolne.h"
 #include "ksiegi/entry/ZapisKsiegowy.h"
+#include "ksiegi/period/ZamknijOkres.h"
 #include "runtime/Messages.h"
 #include "runtime/NameRegistry.h"
 #include "runtime/Zmienne.h"
 #include "tables/Tables.h"
+
+#include <QPointer>
+#include <QWidget>
 
 namespace ksiegi {
 
@@ -26,13 +30,6 @@ bool wartosciWWalucieObcej(int typTransakcji)
 {
     const auto w = wpis::wywolajKlase("FunkcjeMagazynu", "wartosciDokumentuZapisaneWWalucieObcej", {typTransakcji});
     return w && wpis::logiczna(*w);
-}
-
-bool pytanieOkresu(const char* operacja, const std::string& tekst)
-{
-    if (const auto o = wpis::wywolajKlase("ZamknijOkres", operacja); o && o->isLogical())
-        return o->asLogical();
-    return rt::PYTANIE(tekst);
 }
 
 // Payments of the current document, kept by the settlements library.
@@ -67,50 +64,6 @@ bool EdycjaWpisu::SaZmiany()
     return dupl && dupl->isArray() && !dupl->asArray().empty();
 }
 
-bool EdycjaWpisu::PolaWypelnioneProcentowe()
-{
-    const rt::Decimal kup = kwota(37);
-    if (kup < rt::Decimal(0) || kup > rt::Decimal(100))
-        return NieprawidlowePole("Wartość zaliczenia do KUP nie może być mniejsza niż 0% i większa niż 100%", 37);
-    const rt::Decimal odliczenie = ustawieniaVat().odliczenieVat;
-    if (odliczenie < rt::Decimal(0) || odliczenie > rt::Decimal(100)) {
-        rt::NIEPOWODZENIE("Wartość odliczenia VAT nie może być mniejsze niż 0% i większe niż 100%");
-        if (oPoleUstawienVat && oPoleUstawienVat->oOdliczenieVAT)
-            oPoleUstawienVat->oOdliczenieVAT->setFocus();
-        return false;
-    }
-    return true;
-}
-
-bool EdycjaWpisu::PolaWypelnione()
-{
-    if (wpis::przytnij(kontrahent()).empty())
-        return NieprawidlowePole("Wprowadź kontrahenta.", 4);
-    if (konto() == 0)
-        return NieprawidlowePole("Wprowadź konto księgowe.", 3);
-    if (wpis::przytnij(numerDokumentu()).empty())
-        return NieprawidlowePole("Wprowadź numer dokumentu.", 5);
-    for (int n : {6, 7, 16}) {
-        const corekit::PoleDaty* d = data(n);
-        if (d && (!d->czyPoprawna() || d->czyPusta()))
-            return NieprawidlowePole("Wprowadzona data jest nieprawidłowa.", n);
-    }
-    if (const corekit::PoleDaty* t = data(31); t && t->isEnabled() && !t->czyPoprawna())
-        return NieprawidlowePole("Wprowadzona data jest nieprawidłowa.", 31);
-    if (!PolaWypelnioneProcentowe())
-        return false;
-    const std::string kod = wpis::przytnij(daneKontrahenta_.nipKod);
-    if ((kod.empty() || kod == "PL") && !wpis::przytnij(daneKontrahenta_.nip).empty() &&
-        !basekit::poprawnyNIP(daneKontrahenta_.nip))
-        return NieprawidlowePole(basekit::KOMUNIKAT_NIP, 35);
-    for (const std::string& pesel : {cPESEL, kolumny().cPESEL})
-        if (!wpis::przytnij(pesel).empty() && !basekit::poprawnyPESEL(pesel)) {
-            rt::NIEPOWODZENIE(basekit::KOMUNIKAT_PESEL);
-            return false;
-        }
-    return true;
-}
-
 EdycjaWpisu& EdycjaWpisu::zapiszRekord(bool lZaplata)
 {
     DokumentKsiegowy d = dokument();
@@ -134,23 +87,14 @@ bool EdycjaWpisu::ZapiszZmiany()
             a->deleteRecord();
     };
 
-    if (lDotyczyOkresuZamknietego || dotyczyOkresuZamknietego()) {
-        if (!pytanieOkresu("pytanie",
-                           "Zmiana którą zamierzasz wprowadzić dotyczy okresu zamkniętego.\r\n\r\n"
-                           "Jeżeli wprowadzisz tą zmianę konieczne może być ponowne obliczenie podatku, złożenie "
-                           "deklaracji lub wysłanie plików JPK za okres, którego dotyczy lub dotyczył dokument."
-                           "\r\n\r\nCzy na pewno chcesz kontynuować?")) {
-            usunSwiezy();
-            return false;
-        }
+    // A declined question stores nothing: the blank row of a new document is taken back.
+    if ((lDotyczyOkresuZamknietego || dotyczyOkresuZamknietego()) && !ZamknijOkres::pytanie()) {
+        usunSwiezy();
+        return false;
     }
-    if (lDotyczyOkresuZawieszonego || dotyczyOkresuZawieszonego()) {
-        if (!pytanieOkresu("pytanieZawieszenie",
-                           "Zmiana którą zamierzasz wprowadzić dotyczy okresu w którym działalność była "
-                           "zawieszona.\r\n\r\nCzy na pewno chcesz kontynuować?")) {
-            usunSwiezy();
-            return false;
-        }
+    if ((lDotyczyOkresuZawieszonego || dotyczyOkresuZawieszonego()) && !ZamknijOkres::pytanieZawieszenie()) {
+        usunSwiezy();
+        return false;
     }
     if (nowy && !przeniesDoRokuDokumentu())
         return false;
@@ -214,7 +158,7 @@ bool EdycjaWpisu::ZapiszZmiany()
     if (lZaplata && zaplatyDostepne)
         zaplaty("WprowadzZaplateDoDokumentu", rok);
     if (lWprowadzDowodWewnetrzny && nowy)
-        wpis::wywolajKlase("DowodWewnetrzny", "wprowadzDoDokumentu");
+        wprowadzDowodWewnetrzny();
 
     if (rok != wpis::rokKsiegowy()) {
         rt::POWIADOMIENIE("Dokument został wprowadzony w roku księgowym " + std::to_string(rok) +
@@ -305,39 +249,5 @@ void EdycjaWpisu::zamknijPoNastepnym(rt::Object& nastepny)
     delayDestroy();
 }
 
-EdycjaWpisu& EdycjaWpisu::ksieguj(const rt::Value& identyfikator)
-{
-    (void)identyfikator;   // DBF tables: the record is still current
-    const bool wlasnyDziennik = WewnetrznyZbior == "DZIENNIK" || lEdycjaZaksiegowanegoDokumentu.value_or(false);
-    if (!wlasnyDziennik && lPozwalajZaksiegowacDokument.value_or(true)) {
-        const bool tak = tylkoRozliczenie ||
-                         rt::PYTANIEZMOZLIWOSCIAZAPAMIETANIA(
-                             "Czy chcesz od razu zaksięgować dokument?\r\n\r\n"
-                             "Niezaksięgowany dokument zostanie umieszczony w oknie wprowadzania dokumentów.",
-                             "EdycjaWpisu.ksieguj");
-        if (tak) {
-            tbl::SelectGuard wybrany;
-            const int zrodlo = WorkSpace;
-            tbl::OpenOptions o;
-            if (lWewnetrznyZbiorZInnegoRoku)
-                o.folder = tbl::Dictionary::instance().dataRoot() / std::to_string(rokKsiegowy());
-            const int dziennik = tbl::OTWORZZBIOR(ZapisKsiegowy::DZIENNIK, o);
-            if (dziennik > 0) {
-                const bool skopiowany = tbl::COPYRECORDFAST(zrodlo);
-                tbl::RECUNLOCK();
-                tbl::ZAMKNIJZBIOR(dziennik);
-                tbl::WorkAreas::instance().select(zrodlo);
-                if (skopiowany && tbl::RECLOCK()) {
-                    tbl::USUNREKORD();
-                    tbl::RECUNLOCK();
-                }
-            }
-        }
-    }
-    wpis::wywolajKlase("FunkcjeKsiegowe", "zmianaWDokumentachKsiegowych");
-    return *this;
-}
-
-} // namespace ksiegi#include <QPointer>
-#include <QWidget>
+} // namespace ksiegi
 

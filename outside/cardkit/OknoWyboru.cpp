@@ -9,9 +9,9 @@
 namespace cardkit {
 
 int OknoWyboru::wybierz(const std::string& tytul, const std::vector<Kolumna>& kolumny, const rt::Array& wiersze,
-                        int biezacy)
+                        int biezacy, const Edycja& edycja)
 {
-    const gui::Size rozmiar(520, 360);
+    const gui::Size rozmiar(edycja ? 620 : 520, 360);
     corekit::OknoModalne okno(rozmiar, tytul);
     okno.create();
     auto* lista = new corekit::Przegladarka(okno.drawingArea(), &okno, gui::Pos(10, 45),
@@ -30,6 +30,32 @@ int OknoWyboru::wybierz(const std::string& tytul, const std::vector<Kolumna>& ko
         okno.destroy();
     };
     lista->ItemSelected = zatwierdz;
+
+    if (edycja) {
+        // The editor runs inside the chooser's loop; the list takes the rows it read.
+        auto edytuj = [&](int wiersz) {
+            rt::Array nowe = lista->aArray;
+            const std::optional<int> zapisany = edycja(wiersz, nowe);
+            if (!zapisany || !okno.status())
+                return;
+            lista->aArray = std::move(nowe);
+            lista->nPos = *zapisany > 0 ? std::min(*zapisany, lista->nWiersze())
+                                        : std::min(std::max(lista->nPos, 1), lista->nWiersze());
+            lista->refreshAll();
+            lista->setFocus();
+        };
+        auto* nowy = new corekit::PrzyciskZIkona(okno.drawingArea(), gui::Pos(10, 10), gui::Size(100, 25), "Nowy", 6);
+        nowy->create();
+        nowy->activate = [edytuj] { edytuj(0); };
+        auto* popraw = new corekit::PrzyciskZIkona(okno.drawingArea(), gui::Pos(120, 10), gui::Size(100, 25),
+                                                   "Popraw", 8);
+        popraw->create();
+        popraw->activate = [&, edytuj] {
+            if (lista->nPos >= 1 && lista->nPos <= lista->nWiersze())
+                edytuj(lista->nPos);
+        };
+    }
+
     auto* ok = new corekit::PrzyciskZIkona(okno.drawingArea(), gui::Pos(rozmiar.w - 220, 10), gui::Size(100, 25),
                                            "Wybierz", 9);
     ok->create();

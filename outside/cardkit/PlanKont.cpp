@@ -1,8 +1,12 @@
 // Accounts read by scanning the year's table: the plan has at most a thousand rows.
 #include "cardkit/PlanKont.h"
 
+#include "cardkit/PoleKsiegi.h"
 #include "cardkit/TabeleKartotek.h"
+#include "corekit/PoleRejestru.h"
+#include "corekit/PoleTypuTransakcji.h"
 #include "runtime/CodePage.h"
+#include "runtime/Zmienne.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -145,6 +149,70 @@ void PlanKont::zapisz(const KontoKsiegowe& k, const std::string& tabela)
 bool PlanKont::sprawdz(int rok, int konto, const std::string& tabela)
 {
     return znajdz(rok, konto, tabela).has_value();
+}
+
+std::string PlanKont::tabelaKont(const std::string& tabela) { return definicja(tabela).name; }
+
+bool PlanKont::ryczaltowy(const std::string& tabela)
+{
+    if (tabelaKont(tabela) == "KONTAK2")
+        return false;
+    const rt::Value r = rt::Zmienne::instance().get("Ryczalt");
+    return r.isLogical() && r.asLogical();
+}
+
+std::vector<KontoKsiegowe> PlanKont::planDomyslny(int rok, bool ryczalt)
+{
+    using R = corekit::PoleRejestru;
+    std::vector<KontoKsiegowe> plan;
+    auto konto = [&](int numer, const std::string& nazwa, int ksiega, int rejestr, const std::string& zdarzenie) {
+        KontoKsiegowe k;
+        k.rok = rok;
+        k.konto = numer;
+        k.nazwa = nazwa;
+        k.ksiega = ksiega;
+        k.rejestr = rejestr;
+        k.typTransakcji = corekit::PoleTypuTransakcji::krajowa();
+        k.zdarzenie = zdarzenie;
+        plan.push_back(k);
+        return &plan.back();   // valid until the next account is added
+    };
+    // Purchase kinds of a company whose sales are taxed.
+    const int zakupy = 5;      // other purchases
+    const int samochod = 11;   // car running costs
+    if (ryczalt) {
+        // One revenue account per rate of the year, numbered from 100 in the order of the
+        // positions.
+        const std::vector<int> pozycje = PoleKsiegi::pozycjeRyczaltu(rok);
+        int numer = 100;
+        for (int p : pozycje)
+            if (p > 0)
+                konto(numer++, "Przychód - " + PoleKsiegi::opis(p, true, rok), p, R::SPRZEDAZ, "Sprzedaż");
+    } else {
+        const std::vector<int> kolumny = PoleKsiegi::kolumnyPKPiR(rok);
+        auto jest = [&](int k) { return std::find(kolumny.begin(), kolumny.end(), k) != kolumny.end(); };
+        konto(100, "Sprzedaż towarów", 7, R::SPRZEDAZ, "Sprzedaż towarów");
+        konto(110, "Sprzedaż usług", 7, R::SPRZEDAZ, "Sprzedaż usług");
+        konto(120, "Pozostałe przychody", 8, R::BRAK, "Pozostałe przychody");
+        konto(200, "Zakup towarów handlowych i materiałów", 10, zakupy, "Zakup towarów");
+        konto(210, "Koszty uboczne zakupu", 11, zakupy, "Koszty uboczne zakupu");
+        konto(300, "Wynagrodzenia", jest(13) ? 13 : 0, R::BRAK, "Wynagrodzenia");
+        konto(400, "Pozostałe wydatki", jest(14) ? 14 : 13, zakupy, "Pozostałe wydatki");
+        konto(410, "Eksploatacja samochodu", jest(14) ? 14 : 13, samochod, "Eksploatacja samochodu")->samochod = true;
+    }
+    konto(900, "Rozrachunki", 0, R::BRAK, "");
+    return plan;
+}
+
+int PlanKont::utworzDomyslny(int rok, const std::string& tabela)
+{
+    const std::string t = tabelaKont(tabela);
+    if (!wszystkie(rok, t).empty())
+        return 0;
+    const std::vector<KontoKsiegowe> plan = planDomyslny(rok, ryczaltowy(t));
+    for (const KontoKsiegowe& k : plan)
+        zapisz(k, t);
+    return static_cast<int>(plan.size());
 }
 
 } // namespace cardkit

@@ -38,6 +38,24 @@ public:
     // The folder whose table holds the year's accounts: the open year's folder when it is
     // that year's, else <data root>/<year> when it exists, else the open year's folder.
     static std::filesystem::path folderRoku(int rok);
+
+    // "KONTA" or "KONTAK2" for a table name (blanks and letter case ignored; "" is
+    // KONTA); any other name throws std::invalid_argument.
+    static std::string tabelaKont(const std::string& tabela);
+    // The table's accounts carry lump-sum rate positions in KSIEGA: KONTA of a company on
+    // the lump sum (process variable Ryczalt). KONTAK2 always holds tax-book columns.
+    static bool ryczaltowy(const std::string& tabela = "KONTA");
+
+    // A starter chart for a year: for the tax book sales of goods and of services (column
+    // 7, sales register), other revenue (8), purchase of goods (10) and side costs (11)
+    // with the purchase register of taxed sales, wages (13), other expenses (14, purchase
+    // register), vehicle running costs (14, vehicle account with the car-running register)
+    // and settlements (no column, no register); for the lump sum one revenue account per
+    // rate the year has, and settlements. Numbers of the year's layout, see PoleKsiegi.
+    static std::vector<KontoKsiegowe> planDomyslny(int rok, bool ryczalt);
+    // Saves planDomyslny when the year's table has no account yet; returns how many were
+    // saved, 0 (nothing written) when the year has accounts already.
+    static int utworzDomyslny(int rok, const std::string& tabela = "KONTA");
 };
 
 } // namespace cardkit

@@ -1,7 +1,9 @@
 #include "cardkit/PoleKlienta.h"
 
+#include "cardkit/EdycjaKlienta.h"
 #include "cardkit/OknoWyboru.h"
 #include "cardkit/TabeleKartotek.h"
+#include "tables/Tables.h"
 
 namespace cardkit {
 
@@ -31,20 +33,52 @@ std::string PoleKlienta::waluta() const { return klient_ ? klient_->waluta : std
 
 void PoleKlienta::wybierz()
 {
-    const std::vector<Klient> karty = KartotekaKlientow::wszystkie();
-    rt::Array wiersze;
-    int biezacy = 0;
-    const std::string obecny = TabeleKartotek::przytnij(tekst());
-    for (const Klient& k : karty) {
-        wiersze.emplace_back(rt::Array{k.skrot, k.nazwaPelna, k.nipKod + k.nip, k.miasto});
-        if (k.skrot == obecny)
-            biezacy = static_cast<int>(wiersze.size());
-    }
+    std::vector<Klient> karty;
+    auto wiersze = [&karty] {
+        karty = KartotekaKlientow::wszystkie();
+        rt::Array w;
+        for (const Klient& k : karty)
+            w.emplace_back(rt::Array{k.skrot, k.nazwaPelna, k.nipKod + k.nip, k.miasto});
+        return w;
+    };
+    auto wiersz = [&karty](const std::string& skrot) {
+        for (std::size_t i = 0; i < karty.size(); ++i)
+            if (karty[i].skrot == skrot)
+                return static_cast<int>(i) + 1;
+        return 0;
+    };
+    const rt::Array poczatek = wiersze();
+    const long pokazana = klient_ ? EdycjaKlienta::rekordKarty(klient_->skrot) : 0;
+    bool pokazanaZmieniona = false;
+    // "Nowy" and "Popraw" open the card editor and wait for it; the list is read again
+    // after a save.
+    auto edycja = [&](int n, rt::Array& nowe) -> std::optional<int> {
+        const long rekord = n > 0 ? EdycjaKlienta::rekordKarty(karty[static_cast<std::size_t>(n - 1)].skrot) : 0;
+        if (n > 0 && rekord == 0)
+            return std::nullopt;
+        tbl::SelectGuard straz;
+        EdycjaKlienta e(n > 0 ? "Edycja kontrahenta" : "Nowy kontrahent", 0, rekord);
+        e.setModal(true);
+        if (!e.Init())
+            return std::nullopt;
+        e.petlaZdarzen();
+        if (e.zapisanySkrot().empty())
+            return std::nullopt;
+        pokazanaZmieniona = pokazanaZmieniona || (rekord != 0 && rekord == pokazana);
+        nowe = wiersze();
+        return wiersz(e.zapisanySkrot());
+    };
     const int n = OknoWyboru::wybierz("Wybór kontrahenta",
                                       {{"Nazwa skrócona", 20}, {"Nazwa pełna", 30}, {"NIP", 13}, {"Miejscowość", 15}},
-                                      wiersze, biezacy);
-    if (n > 0)
+                                      poczatek, wiersz(TabeleKartotek::przytnij(tekst())), edycja);
+    // A card changed in the chooser may be the one shown: read again, and when it stays
+    // the field's contractor the form hears of its new data.
+    odczytajKarte();
+    const std::string przed = TabeleKartotek::przytnij(tekst());
+    if (n > 0 && n <= static_cast<int>(karty.size()))
         wybierzSkrot(karty[static_cast<std::size_t>(n - 1)].skrot);
+    if (pokazanaZmieniona && klient_ && klient_->skrot == przed)
+        bDaneZmienione();
 }
 
 bool PoleKlienta::wybierzSkrot(const std::string& skrot)

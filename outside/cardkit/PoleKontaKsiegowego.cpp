@@ -1,5 +1,6 @@
 #include "cardkit/PoleKontaKsiegowego.h"
 
+#include "cardkit/EdycjaKonta.h"
 #include "cardkit/OknoWyboru.h"
 #include "cardkit/TabeleKartotek.h"
 #include "runtime/Messages.h"
@@ -109,18 +110,45 @@ std::vector<KontoKsiegowe> PoleKontaKsiegowego::dostepne() const
 
 void PoleKontaKsiegowego::wybierz()
 {
-    const std::vector<KontoKsiegowe> konta = dostepne();
-    rt::Array wiersze;
-    int biezacy = 0;
-    for (const KontoKsiegowe& k : konta) {
-        wiersze.emplace_back(rt::Array{k.konto, k.nazwa, k.ksiega, k.rejestr});
-        if (konto_ && k.konto == konto_->konto)
-            biezacy = static_cast<int>(wiersze.size());
-    }
+    std::vector<KontoKsiegowe> konta;
+    auto wiersze = [&] {
+        konta = dostepne();
+        rt::Array w;
+        for (const KontoKsiegowe& k : konta)
+            w.emplace_back(rt::Array{k.konto, k.nazwa, k.ksiega, k.rejestr});
+        return w;
+    };
+    auto wiersz = [&konta](int nr) {
+        for (std::size_t i = 0; i < konta.size(); ++i)
+            if (konta[i].konto == nr)
+                return static_cast<int>(i) + 1;
+        return 0;
+    };
+    const rt::Array poczatek = wiersze();
+    // "Nowy" and "Popraw" open the account editor of the field's year and table and wait
+    // for it; the list is read again after a save.
+    auto edycja = [&](int n, rt::Array& nowe) -> std::optional<int> {
+        const long rekord =
+            n > 0 ? EdycjaKonta::rekordKonta(rok(), konta[static_cast<std::size_t>(n - 1)].konto, tabela_) : 0;
+        if (n > 0 && rekord == 0)
+            return std::nullopt;
+        tbl::SelectGuard straz;
+        EdycjaKonta e(n > 0 ? "Edycja konta księgowego" : "Nowe konto księgowe", 0, rekord, nullptr, rok(), tabela_);
+        e.setModal(true);
+        if (!e.Init())
+            return std::nullopt;
+        e.petlaZdarzen();
+        if (e.zapisaneKonto() == 0)
+            return std::nullopt;
+        nowe = wiersze();
+        return wiersz(e.zapisaneKonto());
+    };
     const int n = OknoWyboru::wybierz("Wybór konta księgowego",
                                       {{"Konto", 5, 'N'}, {"Nazwa", 30}, {"Księga", 6, 'N'}, {"Rejestr", 7, 'N'}},
-                                      wiersze, biezacy);
-    if (n > 0)
+                                      poczatek, konto_ ? wiersz(konto_->konto) : 0, edycja);
+    // An account changed in the chooser may be the one shown.
+    odczytajKonto();
+    if (n > 0 && n <= static_cast<int>(konta.size()))
         wybierzKonto(konta[static_cast<std::size_t>(n - 1)].konto);
 }
 

@@ -3,6 +3,8 @@
 // offer; bad input refused with its message and nothing saved; a refused record lock that
 // keeps the editor open and every payment in place; the editor created by class name.
 #include "ksiegi/entry/EdycjaWpisu.h"
+#include "ksiegi/vat/PoleUstawienVat.h"
+#include "corekit/PoleZlotowki.h"
 #include "ksiegi/entry/ZapisKsiegowy.h"
 #include "support/DaneWpisow.h"
 
@@ -301,20 +303,23 @@ TEST_F(EdycjaWpisuTest, ZleDaneOdrzuconeZKomunikatemINicNieZapisane)
              d->Pole[2]->ustawDana(2);
          },
          "Wprowadzona data jest nieprawidłowa."},
-        {"ujemny procent KUP", [](EdycjaWpisu& e) { e.ustawProcentKUP(D("-5")); },
+        {"ujemny procent KUP", [](EdycjaWpisu& e) { e.Pole[37]->ustawDana(D("-5")); },
          "Wartość zaliczenia do KUP nie może być mniejsza niż 0% i większa niż 100%"},
-        {"procent KUP ponad 100", [](EdycjaWpisu& e) { e.ustawProcentKUP(D("120")); },
+        {"procent KUP ponad 100", [](EdycjaWpisu& e) { e.Pole[37]->ustawDana(D("120")); },
          "Wartość zaliczenia do KUP nie może być mniejsza niż 0% i większa niż 100%"},
-        {"odliczenie VAT ponad 100", [](EdycjaWpisu& e) { e.ustawOdliczenieVAT(D("101")); },
+        {"odliczenie VAT ponad 100", [](EdycjaWpisu& e) { e.oPoleUstawienVat->oOdliczenieVAT->ustawDana(D("101")); },
          "Wartość odliczenia VAT nie może być mniejsze niż 0% i większe niż 100%"},
         {"NIP z błędną cyfrą kontrolną",
          [](EdycjaWpisu& e) {
-             e.ustawDaneKontrahenta({"Hurtpol Sp. z o.o.", "", "", "", "", "PL", "5260250275"});
+             ksiegi::DokumentKsiegowy d = e.dokument();
+             d.daneKontrahenta.nip = "5260250275";
+             e.pokazDokument(d);
          },
          "Wprowadzony NIP jest nieprawidłowy."},
-        {"PESEL z błędną cyfrą kontrolną", [](EdycjaWpisu& e) { e.ustawPESEL("44051401358"); },
+        {"PESEL z błędną cyfrą kontrolną", [](EdycjaWpisu& e) { e.cPESEL = "44051401358"; },
          "Wprowadzony numer PESEL jest nieprawidłowy."},
-        {"bez numeru dokumentu", [](EdycjaWpisu& e) { e.ustawNumerDokumentu(""); }, "Wprowadź numer dokumentu."},
+        {"bez numeru dokumentu", [](EdycjaWpisu& e) { e.Pole[5]->ustawDana(std::string()); },
+         "Pole numer dokumentu nie zostało wypełnione"},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
@@ -429,6 +434,8 @@ TEST_F(EdycjaWpisuTest, OkresZamknietyOdrzuconyNieZostawiaPustegoWiersza)
 
 TEST_F(EdycjaWpisuTest, DokumentInnegoRokuZapisanyWJegoRokuZPrzypomnieniem)
 {
+    // The save refuses a year without data: that year has been started.
+    std::filesystem::create_directories(katalog.korzen() / "2024");
     {
         EdycjaWpisu e("Wprowadzanie dokumentu");
         ASSERT_TRUE(e.Init());
@@ -715,7 +722,7 @@ TEST_F(EdycjaWpisuTest, EdytorUkrytyZapisujeDoDziennika)
     ksiegi::EdycjaWpisuDyskretna zly("Wprowadzanie zaimportowanego dokumentu");
     ASSERT_TRUE(zly.Init());
     wypelnijFakture(zly);
-    zly.ustawNumerDokumentu("");
+    zly.Pole[5]->ustawDana(std::string());
     EXPECT_FALSE(zly.zapiszIZamknij());
     EXPECT_EQ(zly.status(), 0);
 }
@@ -748,11 +755,11 @@ TEST_F(EdycjaWpisuTest, KopiaRoboczaDoWidokuPoOdliczeniach)
     EXPECT_EQ(obliczen, 1);
     EXPECT_EQ(tbl::WorkAreas::instance().selected(), wybrany);
     // A cost kept out of tax-deductible costs needs no computation for the book view.
-    e.ustawBezKupP(true);
+    e.ustawOdliczenieVAT(std::nullopt, std::nullopt, true);
     EXPECT_TRUE(e.zRekordem("PKPiR", [](tbl::WorkArea&) {}));
     EXPECT_EQ(obliczen, 1);
     // Failing percentages: nothing opened, the block does not run.
-    e.ustawProcentKUP(D("130"));
+    e.Pole[37]->ustawDana(D("130"));
     bool uruchomiony = false;
     EXPECT_FALSE(e.zRekordem("VAT", [&](tbl::WorkArea&) { uruchomiony = true; }));
     EXPECT_FALSE(uruchomiony);

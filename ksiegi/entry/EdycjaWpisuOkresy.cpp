@@ -1,0 +1,81 @@
+// Whether the document of the entry editor falls into the closed period (on or before the
+// company's `ZAMK_DATA`) or into a month of suspended activity of the open year, by its
+// booking date or, for a VAT-register document, by its VAT months. The questions asked on
+// save are ZamknijOkres's.
+#include "ksiegi/entry/EdycjaWpisu.h"
+
+#include "ksiegi/entry/EdycjaWpisuWspolne.h"
+#include "runtime/Diagnostyka.h"
+#include "runtime/Zmienne.h"
+
+namespace ksiegi {
+
+namespace {
+
+// One trace line for the check that matched, only in diagnostic mode.
+bool slad(const char* etykieta, const rt::Date& data)
+{
+    if (rt::Diagnostyka::wlaczona())
+        rt::Diagnostyka::trace(std::string(etykieta) + data.toString());
+    return true;
+}
+
+// `oFirma:zawieszona(month)`; without that member the company's `ZAWIESZONA` text is read
+// as twelve marks, one a month, blank or "0" for an active month.
+bool miesiacZawieszony(int miesiac, const std::string& zawieszona)
+{
+    const rt::Value o = rt::Zmienne::instance().get("oFirma");
+    if (o.isObject() && o.asObject() && o.asObject()->hasMember("zawieszona")) {
+        const rt::Value arg[] = {rt::Value(miesiac)};
+        return wpis::logiczna(o.asObject()->send("zawieszona", arg));
+    }
+    if (miesiac < 1 || static_cast<int>(zawieszona.size()) < miesiac)
+        return false;
+    const char znak = zawieszona[static_cast<std::size_t>(miesiac - 1)];
+    return znak != ' ' && znak != '0';
+}
+
+} // namespace
+
+bool EdycjaWpisu::dotyczyOkresuZamknietego() const
+{
+    const rt::Value z = wpis::ustawieniaFirmy("ZAMK_DATA");
+    if (!z.isDate() || z.asDate().empty())
+        return false;
+    const rt::Date zamk = z.asDate();
+    const rt::Date ksiegowania = dataKsiegowania();
+    if (!ksiegowania.empty() && zamk >= ksiegowania)
+        return slad("Data księgowania ", ksiegowania);
+    if (rodzajRejestru() == 0)
+        return false;
+    const DokumentKsiegowy d = dokument();
+    if (const rt::Date o = d.dataZaliczeniaDoVat("O"); !o.empty() && zamk >= o)
+        return slad("Data VAT naliczony ", o);
+    if (const rt::Date s = d.dataZaliczeniaDoVat("D"); !s.empty() && zamk >= s)
+        return slad("Data VAT należny ", s);
+    return false;
+}
+
+bool EdycjaWpisu::dotyczyOkresuZawieszonego() const
+{
+    const rt::Value zaw = wpis::firma("ZAWIESZONA");
+    const std::string tekst = wpis::tekst(zaw);
+    if (zaw.isNil() || (zaw.isText() && wpis::przytnij(tekst).empty()) || (zaw.isLogical() && !zaw.asLogical()))
+        return false;
+    const int rok = wpis::rokKsiegowy();
+    // A date of another year than the open one is never suspended.
+    auto zawieszony = [&](const rt::Date& d) { return !d.empty() && d.year() == rok && miesiacZawieszony(d.month(), tekst); };
+    const rt::Date ksiegowania = dataKsiegowania();
+    if (zawieszony(ksiegowania))
+        return slad("Data księgowania ", ksiegowania);
+    if (rodzajRejestru() == 0)
+        return false;
+    const DokumentKsiegowy d = dokument();
+    if (const rt::Date o = d.dataZaliczeniaDoVat("O"); zawieszony(o))
+        return slad("Data VAT naliczony ", o);
+    if (const rt::Date s = d.dataZaliczeniaDoVat("D"); zawieszony(s))
+        return slad("Data VAT należny ", s);
+    return false;
+}
+
+} // namespace ksiegi
