@@ -52,6 +52,20 @@ void Indeksowanie::wykonaj()
                 otworz(*def, folder, std::to_string(rok));
         }
     }
+    // A posting cut off half way (the program killed between the copy into the journal and
+    // the removal from the entries) is finished before anyone works on the year.
+    for (int rok : lata_) {
+        const fs::path folder = DaneRoczne::katalogRoku(rok);
+        std::error_code ec;
+        if (!fs::is_directory(folder, ec) || !rt::classExists("KsiegowanieDokumentu"))
+            continue;
+        try {
+            const std::vector<rt::Value> a{folder.string()};
+            rt::NameRegistry::instance().classObject("KsiegowanieDokumentu")->send("uporzadkuj", a);
+        } catch (const std::exception& e) {
+            bledy_.push_back("DZIENNIK (" + std::to_string(rok) + "): " + e.what());
+        }
+    }
     rt::Diagnostyka::trace("Indeksowanie: tabel " + std::to_string(otwarte_) + (szybki_ ? ", tryb szybki" : "") +
                            (archiwum_ ? "" : ", bez archiwum"));
     if (!bledy_.empty()) {

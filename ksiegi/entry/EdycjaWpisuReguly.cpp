@@ -99,14 +99,7 @@ EdycjaWpisu& EdycjaWpisu::WlaczeniePol()
             oPoleStawekVAT->zeruj();
     }
     Sumuj();
-    // The research-and-development description takes the notes' place for column 17.
-    const bool kdbr = ksiega() == 17 && !lRyczalt;
-    if (gui::Kontrolka* n = Pole.get(17))
-        kdbr ? n->hide() : n->show();
-    if (gui::Kontrolka* o = Pole.get(18)) {
-        kdbr ? o->show() : o->hide();
-        wlacz(o, kdbr);
-    }
+    WlaczPoleOpisuKosztowDzialalnosciBadawczoRozwojowej();
     if (oPoleUstawienVat) {
         if (rejestr == 0)
             oPoleUstawienVat->hide();
@@ -116,6 +109,7 @@ EdycjaWpisu& EdycjaWpisu::WlaczeniePol()
         }
     }
     pokazPanele();
+    podswietlIstotnePola();
     return *this;
 }
 

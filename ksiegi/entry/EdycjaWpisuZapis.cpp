@@ -57,11 +57,7 @@ bool EdycjaWpisu::SaZmiany()
     if (!d.roznica(*a, wartosciWWalucieObcej(typTransakcji())).empty())
         return true;
     // A document that the duplicate finder reports counts as changed.
-    const auto dupl = wpis::wywolajKlase("FunkcjeKsiegowe", "SprawdzDuplikat",
-                                         {rokKsiegowy(), lEdycjaZaksiegowanegoDokumentu.value_or(false) ? "DZIENNIK" : WewnetrznyZbior,
-                                          static_cast<long long>(Rekord), numerDokumentu(), dataDokumentu(), kontrahent(),
-                                          daneKontrahenta_.nazwaPelna, nip(), razem()});
-    return dupl && dupl->isArray() && !dupl->asArray().empty();
+    return !wpisPowtorzony().empty();
 }
 
 EdycjaWpisu& EdycjaWpisu::zapiszRekord(bool lZaplata)

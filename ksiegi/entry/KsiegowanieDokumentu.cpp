@@ -212,8 +212,10 @@ namespace {
 
 RT_REGISTER_CLASS("KsiegowanieDokumentu", std::function<std::shared_ptr<rt::Object>()>([] {
     auto k = std::make_shared<rt::ClassObject>("KsiegowanieDokumentu", [](std::span<const rt::Value>) { return rt::Value(); });
-    k->addClassMethod("uporzadkuj", [](std::span<const rt::Value>) -> rt::Value {
-        return KsiegowanieDokumentu::uporzadkuj();
+    // uporzadkuj([folder of the year]): the open year when no folder is given.
+    k->addClassMethod("uporzadkuj", [](std::span<const rt::Value> a) -> rt::Value {
+        const std::string folder = rt::argumentTekst(a, 0);
+        return KsiegowanieDokumentu::uporzadkuj(folder.empty() ? std::filesystem::path() : std::filesystem::path(folder));
     });
     return std::shared_ptr<rt::Object>(k);
 }));

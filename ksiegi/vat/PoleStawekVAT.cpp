@@ -350,6 +350,7 @@ void PoleStawekVAT::ustawKurs(const rt::Decimal& k)
 {
     if (Pozycja* p = wiersz(KURS)) {
         kurs_ = k;
+        model_.ustaw(KURS, k, rt::Decimal());   // the document keeps it with its amounts
         pokaz(*p);
     }
 }
@@ -379,6 +380,8 @@ void PoleStawekVAT::sumuj()
 
 void PoleStawekVAT::odswiez()
 {
+    if (wiersz(KURS))
+        kurs_ = model_.wiersz(KURS).netto;
     razemNetto_ = rt::Decimal();
     razemVat_ = rt::Decimal();
     for (Pozycja& p : wiersze_) {

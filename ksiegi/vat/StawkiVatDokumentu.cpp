@@ -38,21 +38,50 @@ void StawkiVatDokumentu::zeruj()
     wiersze_.clear();
 }
 
+namespace {
+
+// Rows beside the rate slots and their record fields: net only for 0 %, exempt and not
+// subject; net and VAT of purchases without deduction; the EUR rate of a distance sale
+// kept in the net of its row.
+struct PolaWiersza {
+    const char* kod;
+    const char* netto;
+    const char* vat;   // "" when the row has no VAT
+};
+constexpr PolaWiersza dodatkowe[] = {
+    {"0", "NETTO0", ""}, {"-1", "NETTOZWOL", ""}, {"-2", "NETTO_NP", ""},
+    {"-99", "BEZODL", "VAT_BEZODL"}, {"-97", "KURS_EUR", ""},
+};
+
+// The rows that count into the totals besides the rate slots (the rate is no amount).
+bool wSumie(const std::string& kod) { return kod != "-97"; }
+
+} // namespace
+
 void StawkiVatDokumentu::WypelnijPola(const tbl::WorkArea& rekord)
 {
     wiersze_.clear();
     for (const std::string& kod : kody())
         wiersze_[kod] = Wiersz{rekord.getN("NETTO" + kod), rekord.getN("VAT" + kod)};
+    for (const PolaWiersza& p : dodatkowe)
+        if (rekord.fieldIndex(p.netto) >= 0)
+            wiersze_[p.kod] = Wiersz{rekord.getN(p.netto), *p.vat ? rekord.getN(p.vat) : rt::Decimal()};
 }
 
 void StawkiVatDokumentu::ZapiszZmiany(tbl::WorkArea& rekord) const
 {
-    rekord.put("KURS_EUR", rt::Decimal(0));
-    rekord.put("NETTO_NP", rt::Decimal(0));
     for (const std::string& kod : kody()) {
         const Wiersz w = wiersz(kod);
         rekord.put("NETTO" + kod, w.netto);
         rekord.put("VAT" + kod, w.vat);
+    }
+    for (const PolaWiersza& p : dodatkowe) {
+        if (rekord.fieldIndex(p.netto) < 0)
+            continue;
+        const Wiersz w = wiersz(p.kod);
+        rekord.put(p.netto, w.netto);
+        if (*p.vat)
+            rekord.put(p.vat, w.vat);
     }
 }
 
@@ -63,6 +92,13 @@ bool StawkiVatDokumentu::SaZmiany(const tbl::WorkArea& rekord) const
         if (rekord.getN("NETTO" + kod) != w.netto || rekord.getN("VAT" + kod) != w.vat)
             return true;
     }
+    for (const PolaWiersza& p : dodatkowe) {
+        if (rekord.fieldIndex(p.netto) < 0)
+            continue;
+        const Wiersz w = wiersz(p.kod);
+        if (rekord.getN(p.netto) != w.netto || (*p.vat && rekord.getN(p.vat) != w.vat))
+            return true;
+    }
     return false;
 }
 
@@ -71,11 +107,15 @@ rt::Decimal StawkiVatDokumentu::RazemNetto() const
     rt::Decimal s;
     for (const std::string& kod : kody())
         s += wiersz(kod).netto;
+    for (const PolaWiersza& p : dodatkowe)
+        if (wSumie(p.kod))
+            s += wiersz(p.kod).netto;
     return s;
 }
 
 rt::Decimal StawkiVatDokumentu::razemVAT() const
 {
+    // The VAT of purchases without deduction is part of their amount, not of the VAT.
     rt::Decimal s;
     for (const std::string& kod : kody())
         s += wiersz(kod).vat;

@@ -37,7 +37,8 @@ public:
 
     // Every row loads its amounts from the current record.
     void WypelnijPola(const tbl::WorkArea& rekord);
-    // KURS_EUR and NETTO_NP become 0, then each shown row writes its pair.
+    // Each shown rate row writes its pair; the 0 %, exempt, not-subject, without-deduction
+    // rows and the EUR rate write their own fields (0 when the document has none).
     void ZapiszZmiany(tbl::WorkArea& rekord) const;
     bool SaZmiany(const tbl::WorkArea& rekord) const;
 

@@ -234,3 +234,36 @@ TEST_F(LataTest, ANewYearWithoutItsCompanyRowOpensTheCompanyEditorAsItsWindow)
     if (prawdziwy)
         reg.registerClassObject("EdycjaFirmy", [prawdziwy] { return prawdziwy; });
 }
+
+TEST_F(LataTest, MaintenanceFinishesAPostingCutOffHalfWay)
+{
+    // The program was killed after the document reached the journal and before it left
+    // the entries: the start-up maintenance keeps the journal's copy only.
+    fs::create_directories(korzen / "2025");
+    tbl::OpenOptions rok;
+    rok.folder = korzen / "2025";
+    for (const char* tabela : {"WPISY", "DZIENNIK"}) {
+        const int n = tbl::OTWORZZBIOR(tabela, rok);
+        tbl::WorkArea& w = *tbl::WorkAreas::instance().find(n);
+        ASSERT_TRUE(w.append());
+        w.put("UID", std::string("7d0f5e0c-0000-4000-8000-000000000001"));
+        w.put("NUMER_DOK", std::string("FV 1/2025"));
+        w.put("NAZWA_SKR", std::string("HURTPOL"));
+        w.flush();
+        w.recUnlock();
+        tbl::ZAMKNIJZBIOR(n);
+    }
+    rt::createByClassName("Indeksowanie");
+    const auto zywe = [&rok](const char* tabela) {
+        const int n = tbl::OTWORZZBIOR(tabela, rok);
+        tbl::WorkArea& w = *tbl::WorkAreas::instance().find(n);
+        int ile = 0;
+        for (w.goTop(); !w.eof(); w.skip())
+            if (!w.deleted())
+                ++ile;
+        tbl::ZAMKNIJZBIOR(n);
+        return ile;
+    };
+    EXPECT_EQ(zywe("DZIENNIK"), 1);
+    EXPECT_EQ(zywe("WPISY"), 0);
+}

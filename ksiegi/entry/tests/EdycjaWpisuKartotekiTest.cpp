@@ -186,4 +186,35 @@ TEST_F(EdycjaWpisuKartotekiTest, RejestrITypKsefZostajaGdyTakPostanowiono)
     e.destroy();
 }
 
+TEST_F(EdycjaWpisuKartotekiTest, KwotyZwolnioneZeroweINiepodlegajaceZapisaneIWczytane)
+{
+    {
+        EdycjaWpisu e("Wprowadzanie dokumentu");
+        ASSERT_TRUE(e.Init());
+        ASSERT_TRUE(klient(e).wybierzSkrot("HURTPOL"));
+        ASSERT_TRUE(konto(e).wybierzKonto(402));
+        e.ustawNumerDokumentu("FV 8/2025").ustawDate(Date(2025, 3, 10)).ustawDateKsiegowania(Date(2025, 3, 12));
+        e.oPoleStawekVAT->wprowadzNetto("22", D("100.00"));
+        e.oPoleStawekVAT->wprowadzNetto(ksiegi::PoleStawekVAT::ZERO, D("40.00"));
+        e.oPoleStawekVAT->wprowadzNetto(ksiegi::PoleStawekVAT::ZWOLNIONE, D("30.00"));
+        e.oPoleStawekVAT->wprowadzNetto(ksiegi::PoleStawekVAT::NIE_PODLEGA, D("20.00"));
+        // Every row counts into the total: 100 + 23 + 40 + 30 + 20.
+        EXPECT_EQ(e.razem(), D("213.00"));
+        ASSERT_TRUE(e.Ok()) << ::testing::PrintToString(komunikaty->texts());
+    }
+    const int n = tbl::OTWORZZBIOR(ksiegi::ZapisKsiegowy::WPISY);
+    tbl::WorkArea& w = *tbl::WorkAreas::instance().find(n);
+    w.goTo(1);
+    EXPECT_EQ(w.getN("NETTO0"), D("40"));
+    EXPECT_EQ(w.getN("NETTOZWOL"), D("30"));
+    EXPECT_EQ(w.getN("NETTO_NP"), D("20"));
+    EXPECT_EQ(w.getN("BRUTTO"), D("213"));
+
+    EdycjaWpisu e2("Edycja dokumentu", n, 1);
+    ASSERT_TRUE(e2.Init());
+    EXPECT_FALSE(e2.SaZmiany());
+    EXPECT_EQ(e2.stawkiVat().wiersz(ksiegi::PoleStawekVAT::ZWOLNIONE).netto, D("30"));
+    e2.destroy();
+}
+
 } // namespace
