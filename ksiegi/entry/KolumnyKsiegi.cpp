@@ -3,6 +3,7 @@
 // rate positions.
 #include "ksiegi/entry/KolumnyKsiegi.h"
 
+#include "cardkit/StawkiRyczaltu.h"
 #include "ksiegi/entry/ZapisKsiegowy.h"
 #include "runtime/Guard.h"
 #include "tables/Tables.h"
@@ -12,16 +13,7 @@
 
 namespace ksiegi {
 
-int KolumnyKsiegi::rodzajPKPiR(int rok)
-{
-    if (rok > 0 && rok <= 2002)
-        return 1;
-    if (rok > 0 && rok <= 2015)
-        return 2;
-    if (rok > 0 && rok <= 2025)
-        return 3;
-    return 4;
-}
+int KolumnyKsiegi::rodzajPKPiR(int rok) { return cardkit::uklad::rodzajPKPiR(rok); }
 
 std::vector<KolumnaUkladu> KolumnyKsiegi::ukladPKPiR(int rok, int ksiega)
 {
@@ -46,21 +38,7 @@ std::vector<KolumnaUkladu> KolumnyKsiegi::ukladPKPiR(int rok, int ksiega)
     return w;
 }
 
-std::vector<rt::Decimal> KolumnyKsiegi::stawkiRyczaltu(int rok)
-{
-    const auto d = [](const char* t) { return *rt::Decimal::parse(t); };
-    // Positions K_7 ... K_16: 17, 15, 14, 12.5, 12, 10, 8.5, 5.5, 3, 2 (the ten rates of
-    // 2022 on); 14% and 12% came in 2022, 17%, 15% and 2% in 2021 (20% before).
-    std::vector<rt::Decimal> s = {d("17"), d("15"), d("14"), d("12.5"), d("12"),
-                                  d("10"), d("8.5"), d("5.5"), d("3"), d("2")};
-    if (rok > 0 && rok < 2022)
-        s[2] = s[4] = rt::Decimal(0);
-    if (rok > 0 && rok < 2021) {
-        s[0] = d("20");
-        s[1] = s[9] = rt::Decimal(0);
-    }
-    return s;
-}
+std::vector<rt::Decimal> KolumnyKsiegi::stawkiRyczaltu(int rok) { return cardkit::uklad::stawkiRyczaltu(rok); }
 
 int KolumnyKsiegi::stawkaRyczaltuComboDoBazy(int pozycja)
 {

@@ -2,8 +2,8 @@
 // this library needs no link to the company library.
 #include "basekit/FunkcjeKSeF.h"
 
+#include "basekit/CzlonekZmiennej.h"
 #include "runtime/NameRegistry.h"
-#include "runtime/Zmienne.h"
 
 #include <utility>
 
@@ -11,22 +11,8 @@ namespace basekit {
 
 namespace {
 
-std::string przytnij(const std::string& s)
-{
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
 // A setting of the open company; NIL when no company is open or nobody set it.
-rt::Value ustawienie(std::string_view nazwa)
-{
-    const rt::Value o = rt::Zmienne::instance().get("oUstawieniaFirmy");
-    if (!o.isObject() || !o.asObject())
-        return {};
-    return o.asObject()->send(nazwa, {});
-}
+rt::Value ustawienie(std::string_view nazwa) { return czlonekZmiennej("oUstawieniaFirmy", nazwa); }
 
 } // namespace
 
@@ -42,7 +28,7 @@ std::string FunkcjeKSeF::opisWedlugTypu(const std::string& typ)
         {"OFF", "Faktura w trybie offline"},
         {"BFK", "Faktura wystawiona poza KSeF"},
         {"DI", "Dokument inny niż faktura"}};
-    const std::string t = przytnij(typ);
+    const std::string t = rt::STRTRIM(rt::Value(typ));
     for (const auto& [kod, opis] : opisy)
         if (kod == t)
             return opis;

@@ -1,6 +1,7 @@
 // Book-entry functions over the selected work area and the registrar of their names.
 #include "basekit/FunkcjeKsiegowe.h"
 
+#include "basekit/CzlonekZmiennej.h"
 #include "runtime/NameRegistry.h"
 #include "runtime/Zmienne.h"
 #include "tables/Tables.h"
@@ -16,21 +17,9 @@ namespace basekit {
 
 namespace {
 
-std::string przytnij(const std::string& s)
-{
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
+std::string przytnij(const std::string& s) { return rt::STRTRIM(rt::Value(s)); }
 
-rt::Value czlonekFirmy(std::string_view nazwa)
-{
-    const rt::Value o = rt::Zmienne::instance().get("oFirma");
-    if (!o.isObject() || !o.asObject() || !o.asObject()->hasMember(nazwa))
-        return {};
-    return o.asObject()->send(nazwa, {});
-}
+rt::Value czlonekFirmy(std::string_view nazwa) { return czlonekZmiennej("oFirma", nazwa, true); }
 
 struct Zmiany {
     std::mutex mutex;

@@ -83,10 +83,7 @@ const std::vector<std::string>& SprawdzDuplikat::sprawdz()
         const rt::Date data = t.getD("DATA");
         const std::string numerRekordu = t.getC("NUMER_DOK");
         const std::string skrot = t.getC("NAZWA_SKR");
-        auto przytnij = [](const std::string& x) {
-            const auto b = x.find_first_not_of(' ');
-            return b == std::string::npos ? std::string() : x.substr(b, x.find_last_not_of(' ') - b + 1);
-        };
+        auto przytnij = [](const std::string& x) { return rt::STRTRIM(rt::Value(x)); };
         aPowtorzony.push_back("Dokument " + przytnij(numerRekordu) + " z dnia " + data.toString('.') +
                               ", kontrahent " + przytnij(skrot) + ", kwota " +
                               t.getN("BRUTTO").toString(2) + " (" + tabela + ", rekord " + std::to_string(t.recNo()) + ")");

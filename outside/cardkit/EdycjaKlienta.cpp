@@ -7,6 +7,7 @@
 #include "cardkit/PoleFormyZaplaty.h"
 #include "cardkit/PoleKontaKsiegowego.h"
 #include "cardkit/PoleWaluty.h"
+#include "cardkit/PomocnikKartotek.h"
 #include "cardkit/TabeleKartotek.h"
 #include "corekit/Napis.h"
 #include "corekit/PoleKodu.h"
@@ -25,12 +26,6 @@ namespace cardkit {
 namespace {
 
 using T = TabeleKartotek;
-
-std::string tekstPola(const gui::Kontrolka* k)
-{
-    const rt::Value v = k ? k->pobierzDana() : rt::Value();
-    return v.isText() ? T::przytnij(v.asText()) : std::string();
-}
 
 } // namespace
 
@@ -140,9 +135,7 @@ void EdycjaKlienta::WypelnijPola()
 
 std::vector<rt::Value> EdycjaKlienta::stan() const
 {
-    std::vector<rt::Value> s;
-    for (int n = 1; n <= LiczbaPol; ++n)
-        s.push_back(Pole.get(n) ? Pole.get(n)->pobierzDana() : rt::Value());
+    std::vector<rt::Value> s = stanPol(*this, LiczbaPol);
     if (auto* nip = pole<corekit::PoleNipu>(Nip))
         s.emplace_back(nip->pobierzKod());
     return s;
@@ -175,47 +168,36 @@ bool EdycjaKlienta::PolaWypelnione()
 
 bool EdycjaKlienta::ZapiszZmiany()
 {
-    tbl::WorkArea* a = obszar();
-    if (!a)
-        return false;
-    tbl::SelectGuard straz;
-    tbl::WorkAreas::instance().select(WorkSpace);
-    if (!a->isLocked() && !a->recLock()) {
-        rt::NIEPOWODZENIE("Dane kontrahenta są w tej chwili zmieniane na innym stanowisku. Zmiany nie zostały zapisane.");
-        return false;
-    }
     const std::string skrot = tekstPola(Pole[NazwaSkrocona]);
     auto* nip = pole<corekit::PoleNipu>(Nip);
     const bool wlasnyTyp = pole<corekit::PoleZaznaczenia>(WlasnyTyp)->zaznaczone();
-    try {
-        T::zapisz(*a, "NAZWA_SKR", skrot);
-        T::zapisz(*a, "NAZWA_PEL", tekstPola(Pole[NazwaPelna]));
-        T::zapisz(*a, "ADRES", tekstPola(Pole[Ulica]));
-        T::zapisz(*a, "KOD", tekstPola(Pole[Kod]));
-        T::zapisz(*a, "MIASTO", tekstPola(Pole[Miejscowosc]));
-        T::zapisz(*a, "KRAJ", tekstPola(Pole[Kraj]));
-        T::zapisz(*a, "NIP", nip->pobierzDana());
-        T::zapisz(*a, "NIP_KOD", nip->brakWartosci() ? std::string() : nip->pobierzKod());
-        T::zapisz(*a, "PESEL", tekstPola(Pole[Pesel]));
-        T::zapisz(*a, "EORI", tekstPola(Pole[Eori]));
-        T::zapisz(*a, "EMAIL", tekstPola(Pole[Email]));
-        T::zapisz(*a, "FORMA_P", tekstPola(Pole[FormaZaplaty]));
-        T::zapisz(*a, "ZDARZENIE", tekstPola(Pole[Zdarzenie]));
-        const rt::Value konto = Pole[KontoKs]->pobierzDana();
-        T::zapisz(*a, "KONTO_KS", konto.isNumber() ? konto : rt::Value(0));
-        T::zapisz(*a, "WALUTA", tekstPola(Pole[Waluta]));
-        T::zapisz(*a, "LTYP_FAKT", wlasnyTyp);
-        T::zapisz(*a, "TYP_FAKT", wlasnyTyp ? Pole[TypTransakcji]->pobierzDana() : rt::Value(0));
-        T::zapisz(*a, "TP", Pole[Tp]->pobierzDana());
-        T::zapisz(*a, "VATNCZYN", Pole[VatNieczynny]->pobierzDana());
-        T::zapisz(*a, "BLOKADA", Pole[Blokada]->pobierzDana());
-        a->flush();
-    } catch (const std::exception& e) {
-        a->recUnlock();
-        rt::NIEPOWODZENIE(std::string("Karta kontrahenta nie została zapisana: ") + e.what());
+    const bool zapisane = zapiszPodBlokada(
+        *this, "Dane kontrahenta są w tej chwili zmieniane na innym stanowisku. Zmiany nie zostały zapisane.",
+        "Karta kontrahenta nie została zapisana: ", [&](tbl::WorkArea& a) {
+            T::zapisz(a, "NAZWA_SKR", skrot);
+            T::zapisz(a, "NAZWA_PEL", tekstPola(Pole[NazwaPelna]));
+            T::zapisz(a, "ADRES", tekstPola(Pole[Ulica]));
+            T::zapisz(a, "KOD", tekstPola(Pole[Kod]));
+            T::zapisz(a, "MIASTO", tekstPola(Pole[Miejscowosc]));
+            T::zapisz(a, "KRAJ", tekstPola(Pole[Kraj]));
+            T::zapisz(a, "NIP", nip->pobierzDana());
+            T::zapisz(a, "NIP_KOD", nip->brakWartosci() ? std::string() : nip->pobierzKod());
+            T::zapisz(a, "PESEL", tekstPola(Pole[Pesel]));
+            T::zapisz(a, "EORI", tekstPola(Pole[Eori]));
+            T::zapisz(a, "EMAIL", tekstPola(Pole[Email]));
+            T::zapisz(a, "FORMA_P", tekstPola(Pole[FormaZaplaty]));
+            T::zapisz(a, "ZDARZENIE", tekstPola(Pole[Zdarzenie]));
+            const rt::Value konto = Pole[KontoKs]->pobierzDana();
+            T::zapisz(a, "KONTO_KS", konto.isNumber() ? konto : rt::Value(0));
+            T::zapisz(a, "WALUTA", tekstPola(Pole[Waluta]));
+            T::zapisz(a, "LTYP_FAKT", wlasnyTyp);
+            T::zapisz(a, "TYP_FAKT", wlasnyTyp ? Pole[TypTransakcji]->pobierzDana() : rt::Value(0));
+            T::zapisz(a, "TP", Pole[Tp]->pobierzDana());
+            T::zapisz(a, "VATNCZYN", Pole[VatNieczynny]->pobierzDana());
+            T::zapisz(a, "BLOKADA", Pole[Blokada]->pobierzDana());
+        });
+    if (!zapisane)
         return false;
-    }
-    a->recUnlock();
     zapisanySkrot_ = skrot;
     return true;
 }

@@ -8,6 +8,7 @@
 #include "cardkit/PoleKsiegi.h"
 #include "cardkit/PoleOznaczeniaDokumentuVAT.h"
 #include "cardkit/PoleTypuDokumentuKSeF.h"
+#include "cardkit/PomocnikKartotek.h"
 #include "cardkit/PrzyciskOznaczenSpecjalnychVAT.h"
 #include "cardkit/TabeleKartotek.h"
 #include "corekit/Napis.h"
@@ -17,7 +18,6 @@
 #include "corekit/PoleTypuTransakcji.h"
 #include "corekit/PoleZaznaczenia.h"
 #include "runtime/Messages.h"
-#include "runtime/Zmienne.h"
 #include "tables/Tables.h"
 
 namespace cardkit {
@@ -26,21 +26,7 @@ namespace {
 
 using T = TabeleKartotek;
 
-std::string tekstPola(const gui::Kontrolka* k)
-{
-    const rt::Value v = k ? k->pobierzDana() : rt::Value();
-    return v.isText() ? T::przytnij(v.asText()) : std::string();
-}
-
 int liczbaCalkowita(const rt::Value& v) { return v.isNumber() ? static_cast<int>(v.asNumber().toInt64()) : 0; }
-
-int rokKsiegowy(int rok)
-{
-    if (rok > 0)
-        return rok;
-    const int r = rt::Zmienne::instance().integer("RokKsiegowy");
-    return r > 0 ? r : tbl::Dictionary::instance().year();
-}
 
 } // namespace
 
@@ -53,8 +39,8 @@ EdycjaKonta::EdycjaKonta(const std::string& tytul, int workSpace, long rekord, c
 
 EdycjaKonta::~EdycjaKonta()
 {
-    if (wlasnyObszar_ && WorkSpace != 0 && tbl::WorkAreas::instance().find(WorkSpace))
-        tbl::WorkAreas::instance().close(WorkSpace);
+    if (wlasnyObszar_)
+        zamknijObszar(WorkSpace);
 }
 
 long EdycjaKonta::rekordKonta(int rok, int konto, const std::string& tabela)
@@ -205,10 +191,7 @@ void EdycjaKonta::WypelnijPola()
 
 std::vector<rt::Value> EdycjaKonta::stan() const
 {
-    std::vector<rt::Value> s;
-    for (int n = 1; n <= LiczbaPol; ++n)
-        s.push_back(Pole.get(n) ? Pole.get(n)->pobierzDana() : rt::Value());
-    return s;
+    return stanPol(*this, LiczbaPol);
 }
 
 bool EdycjaKonta::SaZmiany() { return stan() != wypelnione_; }
@@ -241,42 +224,31 @@ bool EdycjaKonta::PolaWypelnione()
 
 bool EdycjaKonta::ZapiszZmiany()
 {
-    tbl::WorkArea* a = obszar();
-    if (!a)
-        return false;
-    tbl::SelectGuard straz;
-    tbl::WorkAreas::instance().select(WorkSpace);
-    if (!a->isLocked() && !a->recLock()) {
-        rt::NIEPOWODZENIE("Konto jest w tej chwili zmieniane na innym stanowisku. Zmiany nie zostały zapisane.");
-        return false;
-    }
     const int nr = static_cast<int>(pole<corekit::PoleLiczby>(Numer)->liczba().toInt64());
     const bool samochod = pole<corekit::PoleZaznaczenia>(Samochod)->zaznaczone();
-    try {
-        T::zapisz(*a, "ROK", rok_);
-        T::zapisz(*a, "KONTO", nr);
-        T::zapisz(*a, "NAZWA", tekstPola(Pole[Nazwa]));
-        T::zapisz(*a, "KSIEGA", liczbaCalkowita(Pole[Ksiega]->pobierzDana()));
-        T::zapisz(*a, "REJESTR", liczbaCalkowita(Pole[Rejestr]->pobierzDana()));
-        T::zapisz(*a, "TYP_FAKT", liczbaCalkowita(Pole[TypTransakcji]->pobierzDana()));
-        T::zapisz(*a, "OZN_VAT", tekstPola(Pole[OznVat]));
-        T::zapisz(*a, "KSEF_TYP", tekstPola(Pole[KsefTyp]));
-        T::zapisz(*a, "ZDARZENIE", tekstPola(Pole[Zdarzenie]));
-        T::zapisz(*a, "BEZKUP_P", pole<corekit::PoleLiczby>(BezKupP)->liczba());
-        T::zapisz(*a, "BEZODL_P", pole<corekit::PoleLiczby>(BezOdlP)->liczba());
-        T::zapisz(*a, "MAXODL", pole<corekit::PoleLiczby>(MaxOdl)->liczba());
-        T::zapisz(*a, "KUP", Pole[Kup]->pobierzDana());
-        T::zapisz(*a, "SAMOCHOD", samochod);
-        T::zapisz(*a, "NUMER_REJ", samochod ? tekstPola(Pole[NumerRej]) : std::string());
-        T::zapisz(*a, "NAJEM_TYP", liczbaCalkowita(Pole[NajemTyp]->pobierzDana()));
-        pole<PrzyciskOznaczenSpecjalnychVAT>(OznaczeniaSpecjalne)->zapisz(*a);
-        a->flush();
-    } catch (const std::exception& e) {
-        a->recUnlock();
-        rt::NIEPOWODZENIE(std::string("Konto nie zostało zapisane: ") + e.what());
+    const bool zapisane = zapiszPodBlokada(
+        *this, "Konto jest w tej chwili zmieniane na innym stanowisku. Zmiany nie zostały zapisane.",
+        "Konto nie zostało zapisane: ", [&](tbl::WorkArea& a) {
+            T::zapisz(a, "ROK", rok_);
+            T::zapisz(a, "KONTO", nr);
+            T::zapisz(a, "NAZWA", tekstPola(Pole[Nazwa]));
+            T::zapisz(a, "KSIEGA", liczbaCalkowita(Pole[Ksiega]->pobierzDana()));
+            T::zapisz(a, "REJESTR", liczbaCalkowita(Pole[Rejestr]->pobierzDana()));
+            T::zapisz(a, "TYP_FAKT", liczbaCalkowita(Pole[TypTransakcji]->pobierzDana()));
+            T::zapisz(a, "OZN_VAT", tekstPola(Pole[OznVat]));
+            T::zapisz(a, "KSEF_TYP", tekstPola(Pole[KsefTyp]));
+            T::zapisz(a, "ZDARZENIE", tekstPola(Pole[Zdarzenie]));
+            T::zapisz(a, "BEZKUP_P", pole<corekit::PoleLiczby>(BezKupP)->liczba());
+            T::zapisz(a, "BEZODL_P", pole<corekit::PoleLiczby>(BezOdlP)->liczba());
+            T::zapisz(a, "MAXODL", pole<corekit::PoleLiczby>(MaxOdl)->liczba());
+            T::zapisz(a, "KUP", Pole[Kup]->pobierzDana());
+            T::zapisz(a, "SAMOCHOD", samochod);
+            T::zapisz(a, "NUMER_REJ", samochod ? tekstPola(Pole[NumerRej]) : std::string());
+            T::zapisz(a, "NAJEM_TYP", liczbaCalkowita(Pole[NajemTyp]->pobierzDana()));
+            pole<PrzyciskOznaczenSpecjalnychVAT>(OznaczeniaSpecjalne)->zapisz(a);
+        });
+    if (!zapisane)
         return false;
-    }
-    a->recUnlock();
     zapisaneKonto_ = nr;
     wypelnione_ = stan();
     return true;

@@ -2,6 +2,7 @@
 #include "cardkit/PlanKlientow.h"
 
 #include "cardkit/EdycjaKlienta.h"
+#include "cardkit/PomocnikKartotek.h"
 #include "cardkit/TabeleKartotek.h"
 #include "gui/UchwytOkna.h"
 #include "runtime/Messages.h"
@@ -17,11 +18,7 @@ PlanKlientow::PlanKlientow()
     };
 }
 
-PlanKlientow::~PlanKlientow()
-{
-    if (WorkSpace != 0 && tbl::WorkAreas::instance().find(WorkSpace))
-        tbl::WorkAreas::instance().close(WorkSpace);
-}
+PlanKlientow::~PlanKlientow() { zamknijObszar(WorkSpace); }
 
 bool PlanKlientow::Init(gui::Kontrolka* rodzic)
 {
@@ -62,28 +59,20 @@ bool PlanKlientow::Init(gui::Kontrolka* rodzic)
 
 std::string PlanKlientow::biezacySkrot() const
 {
-    const tbl::WorkArea* a = WorkSpace != 0 ? tbl::WorkAreas::instance().find(WorkSpace) : nullptr;
+    const tbl::WorkArea* a = obszarListy(WorkSpace);
     return a && !a->eof() ? TabeleKartotek::przytnij(TabeleKartotek::tekst(*a, "NAZWA_SKR")) : std::string();
 }
 
 bool PlanKlientow::usun()
 {
-    tbl::WorkArea* a = WorkSpace != 0 ? tbl::WorkAreas::instance().find(WorkSpace) : nullptr;
+    tbl::WorkArea* a = obszarListy(WorkSpace);
     if (!a || a->eof())
         return false;
     const std::string skrot = biezacySkrot();
     if (!rt::PYTANIE("Czy jesteś pewien, że chcesz usunąć kontrahenta " + skrot + "?"))
         return false;
-    if (!a->recLock()) {
-        rt::NIEPOWODZENIE("Dane kontrahenta są w tej chwili zmieniane na innym stanowisku. Kontrahent nie został usunięty.");
+    if (!usunBiezacy(*a, "Dane kontrahenta są w tej chwili zmieniane na innym stanowisku. Kontrahent nie został usunięty."))
         return false;
-    }
-    a->deleteRecord();
-    a->flush();
-    a->recUnlock();
-    a->skip();
-    if (a->eof())
-        a->goBottom();
     Przegladarka->refreshAll();
     return true;
 }

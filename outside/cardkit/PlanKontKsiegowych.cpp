@@ -5,25 +5,17 @@
 #include "cardkit/EdycjaKonta.h"
 #include "cardkit/PlanKont.h"
 #include "cardkit/PoleKsiegi.h"
+#include "cardkit/PomocnikKartotek.h"
 #include "cardkit/TabeleKartotek.h"
 #include "corekit/PoleRejestru.h"
 #include "gui/UchwytOkna.h"
 #include "runtime/Messages.h"
 #include "runtime/NameRegistry.h"
-#include "runtime/Zmienne.h"
 #include "tables/Tables.h"
 
 namespace cardkit {
 
 namespace {
-
-int rokKsiegowy(int rok)
-{
-    if (rok > 0)
-        return rok;
-    const int r = rt::Zmienne::instance().integer("RokKsiegowy");
-    return r > 0 ? r : tbl::Dictionary::instance().year();
-}
 
 int calkowita(const tbl::WorkArea& a, const char* pole)
 {
@@ -40,11 +32,7 @@ PlanKontKsiegowych::PlanKontKsiegowych(int rok, const std::string& tabela)
     };
 }
 
-PlanKontKsiegowych::~PlanKontKsiegowych()
-{
-    if (WorkSpace != 0 && tbl::WorkAreas::instance().find(WorkSpace))
-        tbl::WorkAreas::instance().close(WorkSpace);
-}
+PlanKontKsiegowych::~PlanKontKsiegowych() { zamknijObszar(WorkSpace); }
 
 bool PlanKontKsiegowych::Init(gui::Kontrolka* rodzic)
 {
@@ -107,7 +95,7 @@ bool PlanKontKsiegowych::Init(gui::Kontrolka* rodzic)
 
 void PlanKontKsiegowych::odswiez()
 {
-    if (tbl::WorkArea* a = WorkSpace != 0 ? tbl::WorkAreas::instance().find(WorkSpace) : nullptr) {
+    if (tbl::WorkArea* a = obszarListy(WorkSpace)) {
         // The starter chart is offered only while the year has no account.
         if (przyciskPlanu_) {
             if (PlanKont::wszystkie(rok_, tabela_).empty())
@@ -124,27 +112,19 @@ void PlanKontKsiegowych::odswiez()
 
 int PlanKontKsiegowych::biezaceKonto() const
 {
-    const tbl::WorkArea* a = WorkSpace != 0 ? tbl::WorkAreas::instance().find(WorkSpace) : nullptr;
+    const tbl::WorkArea* a = obszarListy(WorkSpace);
     return a && !a->eof() ? calkowita(*a, "KONTO") : 0;
 }
 
 bool PlanKontKsiegowych::usun()
 {
-    tbl::WorkArea* a = WorkSpace != 0 ? tbl::WorkAreas::instance().find(WorkSpace) : nullptr;
+    tbl::WorkArea* a = obszarListy(WorkSpace);
     if (!a || a->eof())
         return false;
     if (!rt::PYTANIE("Czy jesteś pewien, że chcesz usunąć konto " + std::to_string(biezaceKonto()) + "?"))
         return false;
-    if (!a->recLock()) {
-        rt::NIEPOWODZENIE("Konto jest w tej chwili zmieniane na innym stanowisku. Konto nie zostało usunięte.");
+    if (!usunBiezacy(*a, "Konto jest w tej chwili zmieniane na innym stanowisku. Konto nie zostało usunięte."))
         return false;
-    }
-    a->deleteRecord();
-    a->flush();
-    a->recUnlock();
-    a->skip();
-    if (a->eof())
-        a->goBottom();
     odswiez();
     return true;
 }
@@ -162,7 +142,7 @@ int PlanKontKsiegowych::utworzPlan()
     if (n == 0)
         rt::NIEPOWODZENIE("Plan kont roku " + std::to_string(rok_) +
                           " zawiera już konta. Podstawowy plan kont można utworzyć tylko w pustym planie.");
-    if (tbl::WorkArea* a = WorkSpace != 0 ? tbl::WorkAreas::instance().find(WorkSpace) : nullptr)
+    if (tbl::WorkArea* a = obszarListy(WorkSpace))
         a->goTop();
     odswiez();
     return n;

@@ -2,9 +2,9 @@
 
 #include "cardkit/EdycjaKonta.h"
 #include "cardkit/OknoWyboru.h"
+#include "cardkit/PomocnikKartotek.h"
 #include "cardkit/TabeleKartotek.h"
 #include "runtime/Messages.h"
-#include "runtime/Zmienne.h"
 #include "tables/Tables.h"
 
 namespace cardkit {
@@ -45,10 +45,7 @@ void PoleKontaKsiegowego::create(const rt::Value& pomoc) { PoleZWyborem::create(
 
 int PoleKontaKsiegowego::rok() const
 {
-    if (rok_ > 0)
-        return rok_;
-    const int r = rt::Zmienne::instance().integer("RokKsiegowy");
-    return r > 0 ? r : tbl::Dictionary::instance().year();
+    return rokKsiegowy(rok_);
 }
 
 void PoleKontaKsiegowego::ustawRok(int r)

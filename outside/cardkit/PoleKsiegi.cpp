@@ -1,13 +1,13 @@
 // Book layouts of the tax book and of the lump-sum record, by year.
 #include "cardkit/PoleKsiegi.h"
 
+#include "cardkit/StawkiRyczaltu.h"
+
 #include <algorithm>
 
 namespace cardkit {
 
 namespace {
-
-rt::Decimal dec(const char* t) { return *rt::Decimal::parse(t); }
 
 // "8,5" / "17": a rate as the Polish forms write it.
 std::string stawka(const rt::Decimal& s)
@@ -32,16 +32,7 @@ std::string PoleKsiegi::napis(bool lRyczalt)
     return lRyczalt ? "Stawka ryczałtu" : "Kolumna PKPiR";
 }
 
-int PoleKsiegi::rodzajPKPiR(int rok)
-{
-    if (rok > 0 && rok <= 2002)
-        return 1;
-    if (rok > 0 && rok <= 2015)
-        return 2;
-    if (rok > 0 && rok <= 2025)
-        return 3;
-    return 4;
-}
+int PoleKsiegi::rodzajPKPiR(int rok) { return uklad::rodzajPKPiR(rok); }
 
 std::vector<int> PoleKsiegi::kolumnyPKPiR(int rok)
 {
@@ -50,20 +41,7 @@ std::vector<int> PoleKsiegi::kolumnyPKPiR(int rok)
     return {0, 7, 8, 10, 11, 13, 14, 16};
 }
 
-std::vector<rt::Decimal> PoleKsiegi::stawkiRyczaltu(int rok)
-{
-    // Positions K_7 ... K_16: 17, 15, 14, 12.5, 12, 10, 8.5, 5.5, 3, 2 (the ten rates from
-    // 2022); 14% and 12% came in 2022, 17%, 15% and 2% in 2021 (20% before).
-    std::vector<rt::Decimal> s{dec("17"), dec("15"), dec("14"), dec("12.5"), dec("12"),
-                               dec("10"), dec("8.5"), dec("5.5"), dec("3"), dec("2")};
-    if (rok > 0 && rok < 2022)
-        s[2] = s[4] = rt::Decimal(0);
-    if (rok > 0 && rok < 2021) {
-        s[0] = dec("20");
-        s[1] = s[9] = rt::Decimal(0);
-    }
-    return s;
-}
+std::vector<rt::Decimal> PoleKsiegi::stawkiRyczaltu(int rok) { return uklad::stawkiRyczaltu(rok); }
 
 std::vector<int> PoleKsiegi::pozycjeRyczaltu(int rok)
 {

@@ -15,6 +15,8 @@
 #include "runtime/Zmienne.h"
 #include "tables/Tables.h"
 
+#include "ksiegi/registers/tests/support/DaneWspolnikowTest.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,29 +34,14 @@ rt::Value okres(const char* powod, rt::Date od, rt::Date do_, int kod)
     return rt::Array{std::string(powod), od, do_, rt::Decimal(kod)};
 }
 
-class EdycjaWspolnikowTest : public ::testing::Test {
+class EdycjaWspolnikowTest : public DaneWspolnikowTest {
 protected:
+    EdycjaWspolnikowTest() : DaneWspolnikowTest("edycja-wspolnikow") {}
     void SetUp() override
     {
-        gui::Pilot::aplikacja();
-        komunikaty = std::make_shared<rt::ScriptedMessages>();
-        rt::setMessageFace(komunikaty);
-        katalog = fs::temp_directory_path() / ("edycja-wspolnikow-" + std::to_string(::getpid()));
-        fs::create_directories(katalog / "2025");
-        tbl::Dictionary::instance().setDataRoot(katalog);
-        tbl::Dictionary::instance().setYear(2025);
-        rt::Zmienne::instance().set("RokKsiegowy", 2025);
+        DaneWspolnikowTest::SetUp();
         formprint::Wydruki::wyczysc();
     }
-    void TearDown() override
-    {
-        gui::Pilot::obsluzZdarzenia();
-        tbl::WorkAreas::instance().closeAll();
-        rt::setMessageFace(nullptr);
-        std::error_code ec;
-        fs::remove_all(katalog, ec);
-    }
-    std::unique_ptr<tbl::WorkArea> wspolnik() { return tbl::openTable(*tbl::Dictionary::instance().find("WSPOLNIK")); }
     std::uint32_t dopisz(const std::string& nazwisko, int udzial)
     {
         auto w = wspolnik();
@@ -78,8 +65,6 @@ protected:
     {
         return corekit::otworz<EdycjaWspolnikow>("Edycja", 0, static_cast<long>(n), nullptr, dodawanie);
     }
-    fs::path katalog;
-    std::shared_ptr<rt::ScriptedMessages> komunikaty;
 };
 
 TEST_F(EdycjaWspolnikowTest, ShareHistoryIsSavedMonthByMonthAndLoadsBack)

@@ -13,6 +13,8 @@
 #include "runtime/Zmienne.h"
 #include "tables/Tables.h"
 
+#include "ksiegi/registers/tests/support/DaneWspolnikowTest.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,32 +28,18 @@ using kalvero::PlanWspolnikow;
 using kalvero::Wspolnik;
 using ksiegi::KsiegowanieZUS;
 
-class KsiegowanieZUSTest : public ::testing::Test {
+class KsiegowanieZUSTest : public DaneWspolnikowTest {
 protected:
+    KsiegowanieZUSTest() : DaneWspolnikowTest("ksiegowanie-zus") {}
     void SetUp() override
     {
-        gui::Pilot::aplikacja();
-        komunikaty = std::make_shared<rt::ScriptedMessages>();
-        rt::setMessageFace(komunikaty);
-        katalog = fs::temp_directory_path() / ("ksiegowanie-zus-" + std::to_string(::getpid()));
-        fs::create_directories(katalog / "2025");
-        tbl::Dictionary::instance().setDataRoot(katalog);
-        tbl::Dictionary::instance().setYear(2025);
-        rt::Zmienne::instance().set("RokKsiegowy", 2025);
+        DaneWspolnikowTest::SetUp();
         rt::Zmienne::instance().set("MiesiacKsiegowy", 4);
         rt::Zmienne::instance().set("Ryczalt", false);
     }
-    void TearDown() override
-    {
-        gui::Pilot::obsluzZdarzenia();
-        tbl::WorkAreas::instance().closeAll();
-        rt::setMessageFace(nullptr);
-        std::error_code ec;
-        fs::remove_all(katalog, ec);
-    }
     void dopisz(const std::string& nazwisko, int udzial)
     {
-        auto w = tbl::openTable(*tbl::Dictionary::instance().find("WSPOLNIK"));
+        auto w = wspolnik();
         ASSERT_TRUE(w->append());
         w->put("IMIE", std::string("Jan"));
         w->put("NAZWISKO", nazwisko);
@@ -60,8 +48,6 @@ protected:
         w->flush();
         w->recUnlock();
     }
-    fs::path katalog;
-    std::shared_ptr<rt::ScriptedMessages> komunikaty;
 };
 
 TEST_F(KsiegowanieZUSTest, NoOwnerOrNoShareStopsWithItsFailureAndKeepsTheCallersArea)

@@ -10,6 +10,8 @@
 #include "runtime/Zmienne.h"
 #include "tables/Tables.h"
 
+#include "ksiegi/registers/tests/support/DaneWspolnikowTest.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,28 +23,9 @@ namespace fs = std::filesystem;
 using kalvero::EdycjaWspolnikow;
 using kalvero::PlanWlasciciela;
 
-class PlanWlascicielaTest : public ::testing::Test {
+class PlanWlascicielaTest : public DaneWspolnikowTest {
 protected:
-    void SetUp() override
-    {
-        gui::Pilot::aplikacja();
-        komunikaty = std::make_shared<rt::ScriptedMessages>();
-        rt::setMessageFace(komunikaty);
-        katalog = fs::temp_directory_path() / ("wlasciciel-" + std::to_string(::getpid()));
-        fs::create_directories(katalog / "2025");
-        tbl::Dictionary::instance().setDataRoot(katalog);
-        tbl::Dictionary::instance().setYear(2025);
-    }
-    void TearDown() override
-    {
-        // Windows that own themselves are deleted by the event loop after they end.
-        gui::Pilot::obsluzZdarzenia();
-        tbl::WorkAreas::instance().closeAll();
-        rt::setMessageFace(nullptr);
-        std::error_code ec;
-        fs::remove_all(katalog, ec);
-    }
-    std::unique_ptr<tbl::WorkArea> wspolnik() { return tbl::openTable(*tbl::Dictionary::instance().find("WSPOLNIK")); }
+    PlanWlascicielaTest() : DaneWspolnikowTest("wlasciciel", false) {}
     void dopisz(const std::string& imie)
     {
         auto w = wspolnik();
@@ -52,8 +35,6 @@ protected:
         w->flush();
         w->recUnlock();
     }
-    fs::path katalog;
-    std::shared_ptr<rt::ScriptedMessages> komunikaty;
 };
 
 TEST_F(PlanWlascicielaTest, NoOwnerOpensTheEditorOfANewOwnerWhichSavesARow)

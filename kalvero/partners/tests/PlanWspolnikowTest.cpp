@@ -11,6 +11,8 @@
 #include "runtime/Zmienne.h"
 #include "tables/Tables.h"
 
+#include "ksiegi/registers/tests/support/DaneWspolnikowTest.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -34,28 +36,9 @@ Wspolnik::Udzialy wszystkie(const rt::Decimal& d)
     return u;
 }
 
-class PlanWspolnikowTest : public ::testing::Test {
+class PlanWspolnikowTest : public DaneWspolnikowTest {
 protected:
-    void SetUp() override
-    {
-        gui::Pilot::aplikacja();
-        komunikaty = std::make_shared<rt::ScriptedMessages>();
-        rt::setMessageFace(komunikaty);
-        katalog = fs::temp_directory_path() / ("wspolnicy-" + std::to_string(::getpid()));
-        fs::create_directories(katalog / "2025");
-        tbl::Dictionary::instance().setDataRoot(katalog);
-        tbl::Dictionary::instance().setYear(2025);
-        rt::Zmienne::instance().set("RokKsiegowy", 2025);
-    }
-    void TearDown() override
-    {
-        gui::Pilot::obsluzZdarzenia();
-        tbl::WorkAreas::instance().closeAll();
-        rt::setMessageFace(nullptr);
-        std::error_code ec;
-        fs::remove_all(katalog, ec);
-    }
-    std::unique_ptr<tbl::WorkArea> wspolnik() { return tbl::openTable(*tbl::Dictionary::instance().find("WSPOLNIK")); }
+    PlanWspolnikowTest() : DaneWspolnikowTest("wspolnicy") {}
     void dopisz(const std::string& nazwisko, const Wspolnik::Udzialy& u, const Wspolnik::Zmiany& z = {})
     {
         auto w = wspolnik();
@@ -69,8 +52,6 @@ protected:
         w->flush();
         w->recUnlock();
     }
-    fs::path katalog;
-    std::shared_ptr<rt::ScriptedMessages> komunikaty;
 };
 
 Wspolnik::Zmiany zmiana(int miesiac, const std::string& tekst)

@@ -51,16 +51,8 @@ public:
     ~RegulyTestowe() { rt::NameRegistry::instance().unregister("KsiegowanieAutomatyczne"); }
 };
 
-class AutomatyczneWpisuTest : public ::testing::Test {
+class AutomatyczneWpisuTest : public testy::WpisTest {
 protected:
-    void SetUp() override
-    {
-        gui::Pilot::aplikacja();
-        komunikaty = std::make_shared<rt::ScriptedMessages>();
-        rt::setMessageFace(komunikaty);
-    }
-    void TearDown() override { rt::setMessageFace(nullptr); }
-
     // A stored purchase invoice of HURTPOL (record 1 of WPISY).
     void zapiszFakture(const std::string& numer)
     {
@@ -81,7 +73,6 @@ protected:
 
     testy::KatalogDanych katalog;
     testy::ZaplatyTestowe zaplaty;
-    std::shared_ptr<rt::ScriptedMessages> komunikaty;
 };
 
 TEST_F(AutomatyczneWpisuTest, KontoIOpisWedlugRegul)

@@ -74,16 +74,8 @@ std::vector<Naglowek> naglowki()
     return w;
 }
 
-class DowodWewnetrznyWpisuTest : public ::testing::Test {
+class DowodWewnetrznyWpisuTest : public testy::WpisTest {
 protected:
-    void SetUp() override
-    {
-        gui::Pilot::aplikacja();
-        komunikaty = std::make_shared<rt::ScriptedMessages>();
-        rt::setMessageFace(komunikaty);
-    }
-    void TearDown() override { rt::setMessageFace(nullptr); }
-
     // A trip posting: a cost outside the registers, total `razem`, booked in March 2025.
     static void delegacja(EdycjaWpisu& e, const Decimal& razem)
     {
@@ -97,7 +89,6 @@ protected:
 
     testy::KatalogDanych katalog;
     testy::ZaplatyTestowe zaplaty;
-    std::shared_ptr<rt::ScriptedMessages> komunikaty;
 };
 
 } // namespace

@@ -36,35 +36,16 @@ protected:
         komunikaty = std::make_shared<rt::ScriptedMessages>();
         rt::setMessageFace(komunikaty);
 
-        cardkit::Klient hurtpol;
-        hurtpol.skrot = "HURTPOL";
-        hurtpol.nazwaPelna = "Hurtpol Sp. z o.o.";
-        hurtpol.ulica = "ul. Długa 5";
-        hurtpol.kod = "00-001";
-        hurtpol.miasto = "Warszawa";
-        hurtpol.nipKod = "PL";
-        hurtpol.nip = "5260250274";
-        hurtpol.formaZaplaty = "przelew";
-        cardkit::KartotekaKlientow::zapisz(hurtpol);
+        const testy::KartyWpisow karty = testy::zapiszKarty();
 
-        cardkit::Klient powiazany = hurtpol;
+        cardkit::Klient powiazany = karty.hurtpol;
         powiazany.skrot = "SIOSTRA";
         powiazany.tp = true;
         powiazany.zdarzenie = "Zakup od podmiotu powiązanego";
         powiazany.formaZaplaty.clear();
         cardkit::KartotekaKlientow::zapisz(powiazany);
 
-        cardkit::KontoKsiegowe towary;
-        towary.rok = 2025;
-        towary.konto = 402;
-        towary.nazwa = "Zakup towarów";
-        towary.ksiega = 10;
-        towary.rejestr = 5;
-        towary.zdarzenie = "Zakup towarów handlowych";
-        towary.bezOdlP = D("0");
-        cardkit::PlanKont::zapisz(towary);
-
-        cardkit::KontoKsiegowe bezOdliczenia = towary;
+        cardkit::KontoKsiegowe bezOdliczenia = karty.towary;
         bezOdliczenia.konto = 404;
         bezOdliczenia.rejestr = 4;
         bezOdliczenia.bezOdlP = D("50");

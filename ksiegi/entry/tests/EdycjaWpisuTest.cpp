@@ -75,16 +75,8 @@ bool wierszeTabeli(const char* tabela, const std::filesystem::path& folder = {})
     return sa;
 }
 
-class EdycjaWpisuTest : public ::testing::Test {
+class EdycjaWpisuTest : public testy::WpisTest {
 protected:
-    void SetUp() override
-    {
-        gui::Pilot::aplikacja();
-        komunikaty = std::make_shared<rt::ScriptedMessages>();
-        rt::setMessageFace(komunikaty);
-    }
-    void TearDown() override { rt::setMessageFace(nullptr); }
-
     // A purchase invoice filled as an importer or a user would.
     static void wypelnijFakture(EdycjaWpisu& e, const std::string& numer = "FZ 12/03/2025")
     {
@@ -117,7 +109,6 @@ protected:
 
     testy::KatalogDanych katalog;
     testy::ZaplatyTestowe zaplaty;
-    std::shared_ptr<rt::ScriptedMessages> komunikaty;
 };
 
 TEST_F(EdycjaWpisuTest, FakturaZakupuZapisanaIWczytanaBezZmian)

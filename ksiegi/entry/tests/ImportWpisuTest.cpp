@@ -21,16 +21,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class ImportWpisuTest : public ::testing::Test {
+class ImportWpisuTest : public testy::WpisTest {
 protected:
-    void SetUp() override
-    {
-        gui::Pilot::aplikacja();
-        komunikaty = std::make_shared<rt::ScriptedMessages>();
-        rt::setMessageFace(komunikaty);
-    }
-    void TearDown() override { rt::setMessageFace(nullptr); }
-
     fs::path plik(const std::string& nazwa, const std::string& tresc = "%PDF-1.4\n")
     {
         const fs::path p = katalog.korzen() / "wejscie" / nazwa;
@@ -50,7 +42,6 @@ protected:
     }
 
     testy::KatalogDanych katalog;
-    std::shared_ptr<rt::ScriptedMessages> komunikaty;
 };
 
 TEST_F(ImportWpisuTest, IdentyfikatorZNumeruIUID)

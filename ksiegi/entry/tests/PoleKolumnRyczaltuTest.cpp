@@ -3,7 +3,7 @@
 // and the record round trip over the ten fields K_7 ... K_16.
 #include "ksiegi/entry/PoleKolumn.h"
 #include "ksiegi/entry/ZapisKsiegowy.h"
-#include "support/DaneWpisow.h"
+#include "support/PanelKolumnTest.h"
 
 #include "corekit/OknoModalne.h"
 #include "corekit/PoleLiczby.h"
@@ -26,46 +26,11 @@ namespace {
 
 Decimal D(const char* t) { return *Decimal::parse(t); }
 
-class PoleKolumnRyczaltuTest : public ::testing::Test {
+class PoleKolumnRyczaltuTest : public PanelKolumnTest {
 protected:
-    void SetUp() override
-    {
-        gui::Pilot::aplikacja();
-        komunikaty = std::make_shared<rt::ScriptedMessages>();
-        rt::setMessageFace(komunikaty);
-        okno = std::make_unique<corekit::OknoModalne>(gui::Size(420, 340), "Ryczałt");
-        okno->create();
-    }
-    void TearDown() override
-    {
-        okno.reset();
-        tbl::WorkAreas::instance().closeAll();
-        rt::setMessageFace(nullptr);
-    }
+    PoleKolumnRyczaltuTest() : PanelKolumnTest("Ryczałt") {}
 
-    PoleKolumnRyczaltu* panel()
-    {
-        auto* p = new PoleKolumnRyczaltu(okno->drawingArea(), {2, 2}, {405, 320});
-        p->bSumuj = [this](const Decimal& s) {
-            ++sumowania;
-            ostatniaSuma = s;
-        };
-        return p;
-    }
-
-    tbl::WorkArea& nowyWpis()
-    {
-        const int n = tbl::OTWORZZBIOR(ksiegi::ZapisKsiegowy::WPISY);
-        tbl::WorkArea& w = *tbl::WorkAreas::instance().find(n);
-        EXPECT_TRUE(w.append());
-        return w;
-    }
-
-    testy::KatalogDanych katalog{2025, 3};
-    std::shared_ptr<rt::ScriptedMessages> komunikaty;
-    std::unique_ptr<corekit::OknoModalne> okno;
-    int sumowania = 0;
-    Decimal ostatniaSuma;
+    PoleKolumnRyczaltu* panel() { return nowyPanel<PoleKolumnRyczaltu>(); }
 };
 
 TEST_F(PoleKolumnRyczaltuTest, StawkiRokuIPolaRekordu)

@@ -3,7 +3,7 @@
 // round trip, the deductions view and the partner chooser.
 #include "ksiegi/entry/PoleKolumn.h"
 #include "ksiegi/entry/ZapisKsiegowy.h"
-#include "support/DaneWpisow.h"
+#include "support/PanelKolumnTest.h"
 
 #include "corekit/OknoModalne.h"
 #include "corekit/PoleLiczby.h"
@@ -27,33 +27,12 @@ namespace {
 
 Decimal D(const char* t) { return *Decimal::parse(t); }
 
-class PoleKolumnTest : public ::testing::Test {
+class PoleKolumnTest : public PanelKolumnTest {
 protected:
-    void SetUp() override
-    {
-        gui::Pilot::aplikacja();
-        komunikaty = std::make_shared<rt::ScriptedMessages>();
-        rt::setMessageFace(komunikaty);
-        okno = std::make_unique<corekit::OknoModalne>(gui::Size(420, 340), "Kolumny");
-        okno->create();
-    }
-    void TearDown() override
-    {
-        okno.reset();
-        tbl::WorkAreas::instance().closeAll();
-        rt::setMessageFace(nullptr);
-    }
+    PoleKolumnTest() : PanelKolumnTest("Kolumny") {}
 
     // The panel as the editor makes it, with its summing block counted.
-    PoleKolumnPKPiR* panel()
-    {
-        auto* p = new PoleKolumnPKPiR(okno->drawingArea(), {2, 2}, {405, 320});
-        p->bSumuj = [this](const Decimal& s) {
-            ++sumowania;
-            ostatniaSuma = s;
-        };
-        return p;
-    }
+    PoleKolumnPKPiR* panel() { return nowyPanel<PoleKolumnPKPiR>(); }
 
     // A panel of a register entry booked to `ksiega` whose document total is `razem`.
     PoleKolumnPKPiR* panelRejestru(int ksiega, const char* razem, bool podglad = false)
@@ -67,15 +46,6 @@ protected:
         p->Sumuj();
         sumowania = 0;
         return p;
-    }
-
-    // An empty WPISY record, current and locked.
-    tbl::WorkArea& nowyWpis()
-    {
-        const int n = tbl::OTWORZZBIOR(ksiegi::ZapisKsiegowy::WPISY);
-        tbl::WorkArea& w = *tbl::WorkAreas::instance().find(n);
-        EXPECT_TRUE(w.append());
-        return w;
     }
 
     // WSPOLNIK as the partner editor declares it (the part the chooser reads), with rows,
@@ -100,12 +70,6 @@ protected:
         }
         t->flush();
     }
-
-    testy::KatalogDanych katalog{2025, 3};
-    std::shared_ptr<rt::ScriptedMessages> komunikaty;
-    std::unique_ptr<corekit::OknoModalne> okno;
-    int sumowania = 0;
-    Decimal ostatniaSuma;
 };
 
 struct Uklad {

@@ -79,26 +79,7 @@ protected:
         komunikaty = std::make_shared<rt::ScriptedMessages>();
         rt::setMessageFace(komunikaty);
 
-        cardkit::Klient hurtpol;
-        hurtpol.skrot = "HURTPOL";
-        hurtpol.nazwaPelna = "Hurtpol Sp. z o.o.";
-        hurtpol.ulica = "ul. Długa 5";
-        hurtpol.kod = "00-001";
-        hurtpol.miasto = "Warszawa";
-        hurtpol.nipKod = "PL";
-        hurtpol.nip = "5260250274";
-        hurtpol.formaZaplaty = "przelew";
-        cardkit::KartotekaKlientow::zapisz(hurtpol);
-
-        cardkit::KontoKsiegowe towary;
-        towary.rok = 2025;
-        towary.konto = 402;
-        towary.nazwa = "Zakup towarów";
-        towary.ksiega = 10;
-        towary.rejestr = 5;
-        towary.zdarzenie = "Zakup towarów handlowych";
-        towary.bezOdlP = D("0");
-        cardkit::PlanKont::zapisz(towary);
+        testy::zapiszKarty();
     }
     void TearDown() override { rt::setMessageFace(nullptr); }
 

@@ -7,6 +7,8 @@
 #include "runtime/Zmienne.h"
 #include "tables/Tables.h"
 
+#include "ksiegi/registers/tests/support/DaneWspolnikowTest.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -34,30 +36,12 @@ const tbl::Declare deklaracja{[] {
     return t;
 }()};
 
-class KsiegowanieZUSTest : public ::testing::Test {
+class KsiegowanieZUSTest : public DaneWspolnikowTest {
 protected:
-    void SetUp() override
-    {
-        gui::Pilot::aplikacja();
-        komunikaty = std::make_shared<rt::ScriptedMessages>();
-        rt::setMessageFace(komunikaty);
-        katalog = fs::temp_directory_path() / ("ksiegowanie-zus-ksiegi-" + std::to_string(::getpid()));
-        fs::create_directories(katalog / "2025");
-        tbl::Dictionary::instance().setDataRoot(katalog);
-        tbl::Dictionary::instance().setYear(2025);
-        rt::Zmienne::instance().set("RokKsiegowy", 2025);
-    }
-    void TearDown() override
-    {
-        gui::Pilot::obsluzZdarzenia();
-        tbl::WorkAreas::instance().closeAll();
-        rt::setMessageFace(nullptr);
-        std::error_code ec;
-        fs::remove_all(katalog, ec);
-    }
+    KsiegowanieZUSTest() : DaneWspolnikowTest("ksiegowanie-zus-ksiegi") {}
     void dopisz(const std::string& nazwisko, const std::string& kolumna)
     {
-        auto w = tbl::openTable(*tbl::Dictionary::instance().find("WSPOLNIK"));
+        auto w = wspolnik();
         ASSERT_TRUE(w->append());
         w->put("IMIE", std::string("Ewa"));
         w->put("NAZWISKO", nazwisko);
@@ -66,8 +50,6 @@ protected:
         w->flush();
         w->recUnlock();
     }
-    fs::path katalog;
-    std::shared_ptr<rt::ScriptedMessages> komunikaty;
 };
 
 TEST_F(KsiegowanieZUSTest, AnyShareColumnMakesAnOwnerToPostFor)

@@ -92,4 +92,28 @@ ZaplatyTestowe::~ZaplatyTestowe()
     rt::NameRegistry::instance().unregister("FunkcjeRozliczenia");
 }
 
+KartyWpisow zapiszKarty()
+{
+    KartyWpisow k;
+    k.hurtpol.skrot = "HURTPOL";
+    k.hurtpol.nazwaPelna = "Hurtpol Sp. z o.o.";
+    k.hurtpol.ulica = "ul. Długa 5";
+    k.hurtpol.kod = "00-001";
+    k.hurtpol.miasto = "Warszawa";
+    k.hurtpol.nipKod = "PL";
+    k.hurtpol.nip = "5260250274";
+    k.hurtpol.formaZaplaty = "przelew";
+    cardkit::KartotekaKlientow::zapisz(k.hurtpol);
+
+    k.towary.rok = 2025;
+    k.towary.konto = 402;
+    k.towary.nazwa = "Zakup towarów";
+    k.towary.ksiega = 10;
+    k.towary.rejestr = 5;
+    k.towary.zdarzenie = "Zakup towarów handlowych";
+    k.towary.bezOdlP = *rt::Decimal::parse("0");
+    cardkit::PlanKont::zapisz(k.towary);
+    return k;
+}
+
 } // namespace testy

@@ -3,9 +3,14 @@
 // payments of each document so that a test can see them vanish or survive.
 #pragma once
 
+#include "cardkit/KartotekaKlientow.h"
+#include "cardkit/PlanKont.h"
+#include "gui/Pilot.h"
 #include "runtime/Messages.h"
 #include "runtime/Value.h"
 #include "tables/Tables.h"
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
@@ -45,5 +50,30 @@ public:
     int usunieto = 0;
     int wprowadzono = 0;
 };
+
+// An editor test's ground: an offscreen application and scripted messages, the message
+// face put back afterwards.
+class WpisTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        gui::Pilot::aplikacja();
+        komunikaty = std::make_shared<rt::ScriptedMessages>();
+        rt::setMessageFace(komunikaty);
+    }
+    void TearDown() override { rt::setMessageFace(nullptr); }
+
+    std::shared_ptr<rt::ScriptedMessages> komunikaty;
+};
+
+// The cards the editor tests pick, saved into the open data root: contractor HURTPOL
+// (Warsaw, NIP PL 5260250274, payment form "przelew") and account 402 of 2025 (purchase
+// of goods: column 10, register 5, 0 % VAT not deducted). Returned so that a test can
+// save more cards made from them.
+struct KartyWpisow {
+    cardkit::Klient hurtpol;
+    cardkit::KontoKsiegowe towary;
+};
+KartyWpisow zapiszKarty();
 
 } // namespace testy
