@@ -1,0 +1,30 @@
+// Declaration of the tax book's work table.
+#include "ksiegi/registers/TabelaKPiR.h"
+
+#include "ksiegi/entry/ZapisKsiegowy.h"
+
+namespace ksiegi {
+
+tbl::TableDef TabelaKPiR::definicja()
+{
+    using namespace tbl::pola;
+    tbl::TableDef t;
+    t.name = std::string(NAZWA);
+    t.fileName = "PKPIR.dbf";
+    t.folder = tbl::Folder::Temporary;
+    t.fields = ZapisKsiegowy::pola();
+    t.fields.push_back(N("NR", 7));
+    t.fields.push_back(N("ROK_KS", 4));
+    t.indexes = {
+        {"NR", {"NR"}, false},
+        {"KSIEGOWANIE", {"ROK", "MIES_KS", "DZIEN", "ID", "NR"}, false},
+        {"DATA", {"DATA", "ID", "NR"}, false},
+    };
+    return t;
+}
+
+namespace {
+const tbl::Declare pkpir{TabelaKPiR::definicja()};
+} // namespace
+
+} // namespace ksiegi
