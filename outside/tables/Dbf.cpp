@@ -562,13 +562,20 @@ void DbfFile::unlockHeader() { locks::unlock(fd_, locks::HeaderByte, 1); }
 
 std::uint32_t DbfFile::append(const char* data, bool lockRecord)
 {
-    if (!lockHeader())
+    // A table in sole use has no other writer: its count is ours and needs no header lock.
+    const bool wspolna = !exclusive_;
+    if (wspolna && !lockHeader())
         return 0;
     struct Release {
         DbfFile* f;
-        ~Release() { f->unlockHeader(); }
-    } release{this};
-    refreshCount();
+        bool zwolnij;
+        ~Release() {
+            if (zwolnij)
+                f->unlockHeader();
+        }
+    } release{this, wspolna};
+    if (wspolna)
+        refreshCount();
     if (count_ == 0xFFFFFFFEu)
         return 0;
     const std::uint32_t n = count_ + 1;

@@ -41,9 +41,15 @@ void DbfWorkArea::load(std::uint32_t recno, Ahead ahead)
     const std::size_t len = file_->recordLength();
     if (cacheCount_ && recno >= cacheFirst_ && recno < cacheFirst_ + cacheCount_) {
         std::memcpy(rec_.data(), cache_.data() + static_cast<std::size_t>(recno - cacheFirst_) * len, len);
-    } else if (ahead == Ahead::None) {
+    } else if (ahead == Ahead::None && recno != ostatnioWczytany_ + 1) {
         file_->read(recno, 1, rec_.data());
+        ostatnioWczytany_ = recno;
     } else {
+        // An order that walks the file forward (a journal kept in booking order) reads ahead
+        // like the natural order does.
+        if (ahead == Ahead::None)
+            ahead = Ahead::Forward;
+        ostatnioWczytany_ = 0;
         const std::uint32_t k = static_cast<std::uint32_t>(std::max<std::size_t>(1, ReadAheadBytes / len));
         const std::uint32_t count = std::max(file_->count(), recno);
         std::uint32_t first = recno, n = 1;

@@ -93,6 +93,7 @@ private:
     std::vector<char> cache_;     // records read ahead while walking
     std::uint32_t cacheFirst_ = 0;
     std::uint32_t cacheCount_ = 0;
+    std::uint32_t ostatnioWczytany_ = 0;   // the record the last single read brought in
 
     std::function<bool(const WorkArea&)> filter_;
     std::set<std::uint32_t> locked_;
