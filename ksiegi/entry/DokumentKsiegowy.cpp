@@ -2,6 +2,7 @@
 // the record's contract with posting and the registers; comparisons use the values the
 // writer would store, so an untouched loaded document never counts as changed.
 #include "ksiegi/entry/DokumentKsiegowy.h"
+#include "runtime/Value.h"
 
 #include "ksiegi/entry/ZapisKsiegowy.h"
 #include "tables/Tables.h"
@@ -12,13 +13,7 @@ namespace ksiegi {
 
 namespace {
 
-std::string przytnij(const std::string& s)
-{
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
+using rt::przytnij;
 
 std::string przytnijPrawo(const std::string& s)
 {

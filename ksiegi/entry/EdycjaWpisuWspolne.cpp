@@ -1,5 +1,6 @@
 // Process variables and by-name services of the entry editor.
 #include "ksiegi/entry/EdycjaWpisuWspolne.h"
+#include "runtime/Value.h"
 
 #include "runtime/NameRegistry.h"
 #include "runtime/Zmienne.h"
@@ -81,13 +82,7 @@ std::optional<rt::Value> wywolajKlase(std::string_view klasa, std::string_view o
     return rt::NameRegistry::instance().classObject(klasa)->send(operacja, a);
 }
 
-std::string przytnij(const std::string& s)
-{
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
+std::string przytnij(const std::string& s) { return rt::przytnij(s); }
 
 bool obcaWaluta(const std::string& kod)
 {

@@ -2,6 +2,7 @@
 // columns 9, 12 and 15 are computed by the registers); the lump-sum record writes all ten
 // rate positions.
 #include "ksiegi/entry/KolumnyKsiegi.h"
+#include "runtime/Value.h"
 
 #include "cardkit/StawkiRyczaltu.h"
 #include "ksiegi/entry/ZapisKsiegowy.h"
@@ -98,13 +99,7 @@ int liczba(const tbl::WorkArea& r, std::string_view pole)
     return r.isFieldDefined(pole) ? static_cast<int>(r.getN(pole).toInt64()) : 0;
 }
 
-std::string przytnij(const std::string& s)
-{
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
+using rt::przytnij;
 
 // The record field of a code, whatever the year's layout: "" when it has none.
 std::string poleKodu(int kod, bool ryczalt)

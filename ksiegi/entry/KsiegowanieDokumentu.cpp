@@ -1,6 +1,7 @@
 // Moving one book document between WPISY and DZIENNIK under the source record's lock, and
 // the repair of documents a killed move left in both tables.
 #include "ksiegi/entry/KsiegowanieDokumentu.h"
+#include "runtime/Value.h"
 
 #include "basekit/FunkcjeKsiegowe.h"
 #include "ksiegi/entry/ZapisKsiegowy.h"
@@ -14,13 +15,7 @@ namespace ksiegi {
 
 namespace {
 
-std::string przytnij(const std::string& s)
-{
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
+using rt::przytnij;
 
 std::string uidRekordu(const tbl::WorkArea& a) { return a.isFieldDefined("UID") ? przytnij(a.getC("UID")) : std::string(); }
 

@@ -3,6 +3,7 @@
 // document total less the others), the total row, the deductions view and the partner
 // chooser. The record is read and written through KolumnyKsiegi.
 #include "ksiegi/entry/PoleKolumn.h"
+#include "runtime/Value.h"
 
 #include "corekit/Napis.h"
 #include "corekit/PoleLiczby.h"
@@ -20,13 +21,7 @@ namespace {
 
 constexpr int KlawiszEnter = 13;
 
-std::string przytnij(const std::string& s)
-{
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
+using rt::przytnij;
 
 gui::Size rozmiarWiersza(gui::Size s)
 {

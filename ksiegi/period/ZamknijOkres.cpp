@@ -1,6 +1,7 @@
 // The closed period. The date lives in the company settings (`oUstawieniaFirmy`), which
 // store it under the lock of the settings row; a write they refuse leaves it as it was.
 #include "ksiegi/period/ZamknijOkres.h"
+#include "runtime/Value.h"
 
 #include "corekit/Napis.h"
 #include "corekit/PrzyciskZIkona.h"
@@ -37,13 +38,7 @@ bool zapiszZamkniecie(const rt::Date& data)
     return !(wynik.isLogical() && !wynik.asLogical());
 }
 
-std::string przytnij(const std::string& s)
-{
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
+using rt::przytnij;
 
 int liczba(const rt::Value& v)
 {

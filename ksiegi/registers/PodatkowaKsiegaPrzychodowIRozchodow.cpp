@@ -1,6 +1,7 @@
 // The tax book register: which documents enter the book, in which order and under which
 // numbers.
 #include "ksiegi/registers/PodatkowaKsiegaPrzychodowIRozchodow.h"
+#include "runtime/Value.h"
 
 #include "basekit/Ewidencje.h"
 #include "basekit/FunkcjeKsiegowe.h"
@@ -26,13 +27,7 @@ bool PodatkowaKsiegaPrzychodowIRozchodow::lKontekst = false;
 
 namespace {
 
-std::string przytnij(const std::string& s)
-{
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
+using rt::przytnij;
 
 // The years of the current company that hold data: its year folders.
 std::vector<int> dostepneLata()

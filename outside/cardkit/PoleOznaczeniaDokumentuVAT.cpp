@@ -1,5 +1,6 @@
 // The JPK_V7 document markings of a book entry.
 #include "cardkit/PoleOznaczeniaDokumentuVAT.h"
+#include "runtime/Value.h"
 
 #include <algorithm>
 #include <utility>
@@ -25,13 +26,7 @@ const Oznaczenie OZNACZENIA[] = {
     {"VAT_MARZA", "Zakup w procedurze marży", ZAKUP},
 };
 
-std::string przytnij(const std::string& s)
-{
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
+using rt::przytnij;
 
 int strona(int rejestr)
 {

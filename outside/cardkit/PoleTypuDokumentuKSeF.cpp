@@ -1,6 +1,7 @@
 // The KSeF document types as a drop-down; the types and their texts come from
 // basekit::FunkcjeKSeF.
 #include "cardkit/PoleTypuDokumentuKSeF.h"
+#include "runtime/Value.h"
 
 #include "basekit/FunkcjeKSeF.h"
 
@@ -10,13 +11,7 @@ namespace cardkit {
 
 namespace {
 
-std::string przytnij(const std::string& s)
-{
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
+using rt::przytnij;
 
 } // namespace
 

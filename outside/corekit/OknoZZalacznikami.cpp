@@ -2,6 +2,7 @@
 // such as "FV/1/2025"): they are never used as a path, only through `safe`, which makes
 // one file-name component of them, and every stored path is checked to lie in the store.
 #include "corekit/OknoZZalacznikami.h"
+#include "runtime/Value.h"
 
 #include "corekit/OknoEdycji.h"
 #include "corekit/PrzyciskZIkona.h"
@@ -23,13 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string przytnij(const std::string& s)
-{
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
+using rt::przytnij;
 
 int rokOtwarty(int rok)
 {
