@@ -1,6 +1,7 @@
 // The tax book register: which documents enter the book, in which order, under which
 // numbers (the numbering kinds, the numbering context), the Lp written back into the
 // journal, and a year of documents entered through the entry setters and posted.
+#include "ksiegi/registers/SumyKsiegi.h"
 #include "ksiegi/registers/PodatkowaKsiegaPrzychodowIRozchodow.h"
 #include "ksiegi/entry/ZapisKsiegowy.h"
 #include "ksiegi/registers/TabelaKPiR.h"
@@ -374,6 +375,77 @@ TEST_F(KsiegaRokuTest, RokDokumentowZUstawienIZaksiegowanych)
     EXPECT_EQ(l.getC("NUMER_DOK"), "FZ 7/2025");
     EXPECT_EQ(l.getN("NR"), Decimal(6));
     tbl::ZAMKNIJZBIOR(lipiec);
+}
+
+TEST_F(KsiegaRokuTest, SumyMiesiecyINarastajacoZKsiegiRoku)
+{
+    // The same year as above, summed through the tax book built from the journal: monthly
+    // and cumulative revenue, costs and income checked against a table worked out by hand.
+    const testy::KartyWpisow karty = testy::zapiszKarty();
+    cardkit::KontoKsiegowe sprzedaz = karty.towary;
+    sprzedaz.konto = 701;
+    sprzedaz.ksiega = 7;
+    sprzedaz.rejestr = 1;
+    cardkit::PlanKont::zapisz(sprzedaz);
+    katalog.firma->czlonki["pkpir"] = true;
+    const std::vector<Dokument> dokumenty{
+        {"FZ 3/2025", Date(2025, 3, 14), 10, "1000.00", "230.00", ""},
+        {"FS 1/2025", Date(2025, 1, 31), 7, "2000.00", "460.00", ""},
+        {"FZ 1/2025", Date(2025, 1, 10), 10, "500.00", "115.00", ""},
+        {"FZ 7/2025", Date(2025, 7, 1), 10, "200.00", "46.00", "50"},
+        {"FS 12/2025", Date(2025, 12, 31), 7, "300.00", "69.00", ""},
+        {"FZ 6/2025", Date(2025, 6, 30), 10, "100.00", "23.00", "50"},
+        {"FS 3/2025", Date(2025, 3, 2), 7, "150.00", "34.50", ""},
+    };
+    for (const Dokument& d : dokumenty) {
+        SCOPED_TRACE(d.numer);
+        rt::Zmienne::instance().set("MiesiacKsiegowy", d.ksiegowanie.month());
+        ksiegi::EdycjaWpisuDyskretna e("Wprowadzanie dokumentu", 0, 0, nullptr, d.ksiegowanie);
+        ASSERT_TRUE(e.Init());
+        e.ustawKontrahenta("HURTPOL").ustawNumerDokumentu(d.numer).ustawDate(d.ksiegowanie)
+            .ustawDateKsiegowania(d.ksiegowanie).ustawOpis("Dokument roku");
+        if (d.kolumna == 7)
+            e.ustawKonto(701).ustawKolumnePKPiR(7).ustawRejestr(1);
+        else
+            e.ustawKonto(402).ustawKolumnePKPiR(10).ustawRejestr(5);
+        e.ustawKwoty({{"22", {testy::D(d.netto), testy::D(d.vat)}}},
+                     {{d.kolumna == 7 ? "K_7" : "K_10", testy::D(d.netto)}});
+        if (*d.bezOdliczenia)
+            e.ustawOdliczenieVAT(testy::D(d.bezOdliczenia));
+        e.ustawFormePlatnosci("gotówka");
+        e.WlaczeniePol();
+        ASSERT_TRUE(e.zapiszIZamknij()) << ::testing::PrintToString(komunikaty->texts());
+    }
+
+    struct Miesiac {
+        const char* przychod;
+        const char* koszty;
+        const char* dochod;
+    };
+    // Month by month (revenue, costs, income), then cumulated from January.
+    const Miesiac biezaco[12] = {
+        {"2000.00", "500.00", "1500.00"}, {"0.00", "0.00", "0.00"},     {"150.00", "1000.00", "-850.00"},
+        {"0.00", "0.00", "0.00"},         {"0.00", "0.00", "0.00"},     {"0.00", "111.50", "-111.50"},
+        {"0.00", "223.00", "-223.00"},    {"0.00", "0.00", "0.00"},     {"0.00", "0.00", "0.00"},
+        {"0.00", "0.00", "0.00"},         {"0.00", "0.00", "0.00"},     {"300.00", "0.00", "300.00"}};
+    const Miesiac narastajaco[12] = {
+        {"2000.00", "500.00", "1500.00"},  {"2000.00", "500.00", "1500.00"},  {"2150.00", "1500.00", "650.00"},
+        {"2150.00", "1500.00", "650.00"},  {"2150.00", "1500.00", "650.00"},  {"2150.00", "1611.50", "538.50"},
+        {"2150.00", "1834.50", "315.50"},  {"2150.00", "1834.50", "315.50"},  {"2150.00", "1834.50", "315.50"},
+        {"2150.00", "1834.50", "315.50"},  {"2150.00", "1834.50", "315.50"},  {"2450.00", "1834.50", "615.50"}};
+    ksiegi::PodatkowaKsiegaPrzychodowIRozchodowSumyObliczenia sumy;
+    sumy.przygotuj(12);
+    ASSERT_EQ(sumy.aDochodBiezaco.size(), 12u);
+    ASSERT_EQ(sumy.aDochodNarastajaco.size(), 12u);
+    for (int m = 0; m < 12; ++m) {
+        SCOPED_TRACE(m + 1);
+        EXPECT_EQ(sumy.aDochodBiezaco[m].przychod.toString(2), biezaco[m].przychod);
+        EXPECT_EQ(sumy.aDochodBiezaco[m].koszty.toString(2), biezaco[m].koszty);
+        EXPECT_EQ(sumy.aDochodBiezaco[m].dochod.toString(2), biezaco[m].dochod);
+        EXPECT_EQ(sumy.aDochodNarastajaco[m].przychod.toString(2), narastajaco[m].przychod);
+        EXPECT_EQ(sumy.aDochodNarastajaco[m].koszty.toString(2), narastajaco[m].koszty);
+        EXPECT_EQ(sumy.aDochodNarastajaco[m].dochod.toString(2), narastajaco[m].dochod);
+    }
 }
 
 } // namespace
