@@ -1,0 +1,275 @@
+// The bad-debt relief register of income tax: which documents enter it, in which order and
+// under which numbers, and the two relief values of a row.
+#include "ksiegi/registers/EwidencjaZlychDlugow.h"
+
+#include "basekit/Ewidencje.h"
+#include "basekit/FunkcjeKsiegowe.h"
+#include "corekit/OknoOczekiwania.h"
+#include "ksiegi/registers/CzlonkiObiektow.h"
+#include "ksiegi/registers/SumyKsiegi.h"
+#include "ksiegi/registers/TabelaKPiR.h"
+#include "ksiegi/registers/UkladPol.h"
+#include "runtime/NameRegistry.h"
+#include "runtime/Value.h"
+#include "runtime/Zmienne.h"
+#include "tables/EnumeratorRekordow.h"
+#include "tables/Tables.h"
+#include "tables/Xql.h"
+
+#include <memory>
+
+namespace ksiegi {
+
+std::array<int, 12> UlgaNaZleDlugi::aNumerPoczatkowy{};
+bool UlgaNaZleDlugi::lKontekst = false;
+
+namespace {
+
+// A bad-debt relief document of income tax: the record carries the bad-debt mark.
+bool ulgaNaZleDlugi(const tbl::WorkArea& a) { return UkladPol::dla(a).logiczna(a, "ZLY_DLUG"); }
+
+int liczbaPola(const tbl::WorkArea& a, std::string_view pole)
+{
+    return static_cast<int>(UkladPol::dla(a).liczba(a, pole).toInt64());
+}
+
+rt::Decimal sumaKolumn(const tbl::WorkArea& rekord, std::initializer_list<int> kolumny)
+{
+    rt::Decimal suma;
+    for (int k : kolumny)
+        suma = suma + sumy::wartoscKsiegowa(rekord, k);
+    return suma;
+}
+
+} // namespace
+
+UlgaNaZleDlugi::UlgaNaZleDlugi(int obszar) { init(obszar); }
+
+void UlgaNaZleDlugi::initClass()
+{
+    lKontekst = false;
+    aNumerPoczatkowy.fill(0);
+}
+
+void UlgaNaZleDlugi::rozpocznijKontekst()
+{
+    lKontekst = true;
+    aNumerPoczatkowy.fill(0);
+}
+
+void UlgaNaZleDlugi::zakonczKontekst() { initClass(); }
+
+rt::Decimal UlgaNaZleDlugi::wartoscZobowiazanIWierzytelnosciZwiekszajacychPodstawe(const tbl::WorkArea& rekord)
+{
+    return sumaKolumn(rekord, {10, 11, 12, 13, 14, 17});
+}
+
+rt::Decimal UlgaNaZleDlugi::wartoscZobowiazanIWierzytelnosciZwiekszajacychPodstawe()
+{
+    return wartoscZobowiazanIWierzytelnosciZwiekszajacychPodstawe(tbl::WorkAreas::instance().current());
+}
+
+rt::Decimal UlgaNaZleDlugi::wartoscZobowiazanIWierzytelnosciZmniejszajacychPodstawe(const tbl::WorkArea& rekord)
+{
+    return sumaKolumn(rekord, {7, 8});
+}
+
+rt::Decimal UlgaNaZleDlugi::wartoscZobowiazanIWierzytelnosciZmniejszajacychPodstawe()
+{
+    return wartoscZobowiazanIWierzytelnosciZmniejszajacychPodstawe(tbl::WorkAreas::instance().current());
+}
+
+UlgaNaZleDlugi& UlgaNaZleDlugi::uzupelnijNieodliczonyVatRecznie()
+{
+    tbl::WorkArea& a = tbl::WorkAreas::instance().current();
+    const UkladPol& u = UkladPol::dla(a);
+    const rt::Decimal nieodl = u.liczba(a, "VAT_NIEODL");
+    if (nieodl.isZero())
+        return *this;
+    const int rok = rokVat();
+    if (okreslWspSpVAT(rok) != rt::Decimal(100) && okreslWspSpVATA(rok) == rt::Decimal(100)) {
+        if (!a.isLocked())
+            a.recLock();
+        u.zapisz(a, "VAT_NIEODA", nieodl);
+    }
+    return *this;
+}
+
+int UlgaNaZleDlugi::numerPoczatkowy(int rok, int miesiac)
+{
+    const tbl::SelectGuard zaznaczenie;
+    const auto i = static_cast<std::size_t>(miesiac - 1);
+    if (lKontekst && aNumerPoczatkowy[i] != 0)
+        return aNumerPoczatkowy[i];
+    const rt::Zmienne& z = rt::Zmienne::instance();
+    const int typ = z.integer("TypNumeracji");
+    const rt::Value numeracja = z.get("NumeracjaMiesiaca");
+    rt::Value dana;
+    if (numeracja.isArray() && numeracja.asArray().size() > i)
+        dana = numeracja.asArray()[i];
+    int numer = 0;
+    if (typ == 0) {
+        numer = 1;
+    } else if (typ == 2 && dana.isNumber() && !dana.asNumber().isZero()) {
+        numer = static_cast<int>(dana.asNumber().toInt64());
+    } else if (miesiac == 1) {
+        numer = 1;
+    } else {
+        const int n = numerPoczatkowy(rok, miesiac - 1);
+        const int obszar = otworz(rt::Date::firstDayOfMonth(rok, miesiac - 1), rt::Date::lastDayOfMonth(rok, miesiac - 1),
+                                  numerEwidencji, uwzgledniajNiezaksiegowaneDokumenty, {}, true, n);
+        const tbl::WorkArea* a = obszar > 0 ? tbl::WorkAreas::instance().find(obszar) : nullptr;
+        numer = n + static_cast<int>(a ? a->recCount() : 0);
+        if (a)
+            tbl::ZAMKNIJZBIOR(obszar);
+    }
+    if (lKontekst)
+        aNumerPoczatkowy[i] = numer;
+    return numer;
+}
+
+void UlgaNaZleDlugi::przegladajDokumenty(const std::string& tabela)
+{
+    using czlonki::ustawiony;
+    const bool wedlugDaty = ustawiony("oFirma", "KPiRwedlugDatyDokumentu");
+    const int porzadek = wedlugDaty ? 4 : 10;
+    const std::string kolejnosc = wedlugDaty ? "[DATA], [ID]" : "[ROK], [MIES_KS], [DZIEN], [ID]";
+    const int pierwszyRok = wedlugDaty ? dataOd.year() - 1 : dataOd.year();
+    const int ostatniRok = wedlugDaty ? dataDo.year() + 1 : dataDo.year();
+
+    if (nNumerPoczatkowy == 0)
+        nNumerPoczatkowy = numerPoczatkowy(dataOd.year(), dataOd.month());
+    int numer = nNumer_.value_or(nNumerPoczatkowy);
+
+    tbl::EnumeratorRekordow e(tabela, porzadek, katalogDanych);
+    e.sql = tbl::XQLPARSE("SELECT * FROM [" + tabela + "] WHERE ROK>={1} AND ROK<={2} ORDER BY " + kolejnosc,
+                          {rt::Value(pierwszyRok), rt::Value(ostatniRok)});
+    e.OdRoku = pierwszyRok;
+    e.DoRoku = ostatniRok;
+    e.Otworz();
+
+    const rt::Date odciecieFP(2020, 10, 1);
+    const bool fpWKsiedze = ustawiony("oUstawieniaFirmy", "PKPIRFP");
+    const bool numerWDokumencie = ustawiony("oUstawieniaFirmy", "PKPIR_NR");
+    const bool powrot = ustawiony("oFirma", "powrotNaPkpir");
+    const rt::Date dataPowrotu = powrot ? basekit::FunkcjeKsiegowe::dataPowrotuNaPKPiR() : rt::Date();
+
+    while (e.Nastepny()) {
+        tbl::WorkArea& z = tbl::WorkAreas::instance().current();
+        const UkladPol& u = UkladPol::dla(z);
+        // The booking date takes the folder's year when the record's ROK is blank.
+        const rt::Date dataKsiegowania = basekit::FunkcjeKsiegowe::dataKsiegowania(e.Rok);
+        if (powrot && dataKsiegowania < dataPowrotu)
+            continue;
+        if (!ulgaNaZleDlugi(z))
+            continue;
+        if (!basekit::Ewidencje::CzyZgadzaSieEwidencja(numerEwidencji, liczbaPola(z, "NR_EWID")))
+            continue;
+        const rt::Date data = u.data(z, "DATA");
+        if (rt::przytnij(u.tekst(z, "OZN_VAT")) == "FP" && !data.empty() && data >= odciecieFP && !fpWKsiedze)
+            continue;
+        if (dataKsiegowania < dataOd || dataKsiegowania > dataDo)
+            continue;
+        if (numerWDokumencie && u.liczba(z, "PKPIR") != rt::Decimal(numer) && z.recLock()) {
+            u.zapisz(z, "PKPIR", rt::Value(numer));
+            z.recUnlock();
+        }
+        kopiuj(numer, !u.logiczna(z, "KUP"), [&] {
+            uzupelnijRokKsiegowy(e);
+            uzupelnijNieodliczonyVatRecznie();
+        });
+        ++numer;
+    }
+    e.Zamknij();
+    nNumer_ = numer;
+    nNumerKoncowy = numer - 1;
+}
+
+int UlgaNaZleDlugi::otworz(rt::Date dataOd, rt::Date dataDo, std::optional<int> numerEwidencji,
+                           std::optional<bool> uwzgledniajNiezaksiegowane, const std::string& katalogDanych,
+                           bool lBezOkna, int nNumerPoczatkowy)
+{
+    const int rok = rt::Zmienne::instance().integer("RokKsiegowy");
+    if (dataOd.empty())
+        dataOd = rt::Date::firstDayOfYear(rok);
+    if (dataDo.empty())
+        dataDo = rt::Date::lastDayOfYear(rok);
+    if (!numerEwidencji)
+        numerEwidencji = basekit::Ewidencje::WszystkieEwidencje();
+    if (!uwzgledniajNiezaksiegowane)
+        uwzgledniajNiezaksiegowane = czlonki::ustawiony("Opcje", "uwzgledniajNiezaksiegowaneDokumenty");
+    std::unique_ptr<corekit::OknoOczekiwania> okno;
+    if (!lBezOkna)
+        okno = std::make_unique<corekit::OknoOczekiwania>(TekstOkna);
+
+    // A new table of this process alone: sole use spares a lock per row.
+    tbl::OpenOptions opcje;
+    opcje.exclusive = true;
+    const int obszar = tbl::OTWORZZBIOR(TabelaKPiR::NAZWA, opcje);
+    if (obszar < 0)
+        return obszar;
+    {
+        UlgaNaZleDlugi u(obszar);
+        u.nNumerPoczatkowy = nNumerPoczatkowy;
+        u.uwzgledniajNiezaksiegowaneDokumenty = *uwzgledniajNiezaksiegowane;
+        u.dataOd = dataOd;
+        u.dataDo = dataDo;
+        u.numerEwidencji = *numerEwidencji;
+        u.katalogDanych = katalogDanych;
+        u.przygotuj();
+    }
+    okno.reset();
+
+    tbl::WorkAreas::instance().select(obszar);
+    tbl::WorkArea& a = tbl::WorkAreas::instance().current();
+    a.setOrder(TabelaKPiR::PORZADEK_NUMERU);
+    a.goTop();
+    return obszar;
+}
+
+} // namespace ksiegi
+
+namespace ksiegi {
+namespace {
+
+rt::Date jakoData(std::span<const rt::Value> a, std::size_t i)
+{
+    return a.size() > i && a[i].isDate() ? a[i].asDate() : rt::Date();
+}
+
+// By name, for the callers in other libraries and macro texts:
+// `UlgaNaZleDlugi():otworz(dataOd, dataDo, numerEwidencji)` and the numbering context.
+RT_REGISTER_CLASS("UlgaNaZleDlugi", std::function<std::shared_ptr<rt::Object>()>([] {
+    auto k = std::make_shared<rt::ClassObject>("UlgaNaZleDlugi", [](std::span<const rt::Value>) -> rt::Value {
+        throw rt::Error("UlgaNaZleDlugi powstaje przez otworz().");
+    });
+    k->addClassMethod("otworz", [](std::span<const rt::Value> a) {
+        std::optional<int> ewidencja;
+        if (a.size() > 2 && a[2].isNumber())
+            ewidencja = static_cast<int>(a[2].asNumber().toInt64());
+        std::optional<bool> niezaksiegowane;
+        if (a.size() > 3 && a[3].isLogical())
+            niezaksiegowane = a[3].asLogical();
+        const std::string katalog = a.size() > 4 && a[4].isText() ? a[4].asText() : std::string();
+        const bool bezOkna = a.size() > 5 && a[5].isLogical() && a[5].asLogical();
+        const int numer = a.size() > 6 && a[6].isNumber() ? static_cast<int>(a[6].asNumber().toInt64()) : 0;
+        return rt::Value(UlgaNaZleDlugi::otworz(jakoData(a, 0), jakoData(a, 1), ewidencja, niezaksiegowane, katalog,
+                                                bezOkna, numer));
+    });
+    k->addClassMethod("rozpocznijKontekst", [](std::span<const rt::Value>) {
+        UlgaNaZleDlugi::rozpocznijKontekst();
+        return rt::Value();
+    });
+    k->addClassMethod("zakonczKontekst", [](std::span<const rt::Value>) {
+        UlgaNaZleDlugi::zakonczKontekst();
+        return rt::Value();
+    });
+    k->addClassMethod("initClass", [](std::span<const rt::Value>) {
+        UlgaNaZleDlugi::initClass();
+        return rt::Value();
+    });
+    return std::static_pointer_cast<rt::Object>(k);
+}));
+
+} // namespace
+} // namespace ksiegi
