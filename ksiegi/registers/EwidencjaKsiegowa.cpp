@@ -494,4 +494,36 @@ RT_REGISTER_CLASS("WirtualnyDokument", std::function<std::shared_ptr<rt::Object>
 }));
 
 } // namespace
+void EwidencjaKsiegowa::zapiszNieodliczonyVatRecznie()
+{
+    tbl::WorkArea& a = tbl::WorkAreas::instance().current();
+    const UkladPol& u = UkladPol::dla(a);
+    const rt::Decimal nieodl = u.liczba(a, "VAT_NIEODL");
+    if (nieodl.isZero())
+        return;
+    const int rok = rokVat();
+    if (okreslWspSpVAT(rok) != rt::Decimal(100) && okreslWspSpVATA(rok) == rt::Decimal(100)) {
+        if (!a.isLocked())
+            a.recLock();
+        u.zapisz(a, "VAT_NIEODA", nieodl);
+    }
+}
+
+int EwidencjaKsiegowa::numerPoczatkowyWgRodzaju(int miesiac, const std::function<int()>& zPoprzednich)
+{
+    const rt::Zmienne& z = rt::Zmienne::instance();
+    const int typ = z.integer("TypNumeracji");
+    const rt::Value numeracja = z.get("NumeracjaMiesiaca");
+    rt::Value dana;
+    if (miesiac >= 1 && numeracja.isArray() && numeracja.asArray().size() >= static_cast<std::size_t>(miesiac))
+        dana = numeracja.asArray()[static_cast<std::size_t>(miesiac - 1)];
+    if (typ == 0)
+        return 1;
+    if (typ == 2 && dana.isNumber() && !dana.asNumber().isZero())
+        return static_cast<int>(dana.asNumber().toInt64());
+    if (miesiac == 1)
+        return 1;
+    return zPoprzednich();
+}
+
 } // namespace ksiegi

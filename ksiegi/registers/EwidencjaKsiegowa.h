@@ -66,6 +66,13 @@ protected:
     void obliczBezOdliczen();
     rt::Decimal okreslWspSpVAT(int rok);
     rt::Decimal okreslWspSpVATA(int rok);
+    // With ratios typed by hand for the year but the automatic one at 100 %, the current
+    // record keeps its non-deductible VAT also as VAT_NIEODA.
+    void zapiszNieodliczonyVatRecznie();
+    // The first Lp of a month under the company's numbering kind ("TypNumeracji": 0 every
+    // month from 1; 2 the number set for the month in "NumeracjaMiesiaca"; otherwise on
+    // from the months before, which `zPoprzednich` counts).
+    static int numerPoczatkowyWgRodzaju(int miesiac, const std::function<int()>& zPoprzednich);
 
     std::vector<std::string> aStruct;
     int nWorkSpace = 0;

@@ -4,8 +4,8 @@
 
 #include "basekit/Ewidencje.h"
 #include "basekit/FunkcjeKsiegowe.h"
-#include "corekit/OknoOczekiwania.h"
 #include "ksiegi/registers/CzlonkiObiektow.h"
+#include "ksiegi/registers/OtwarcieRejestru.h"
 #include "ksiegi/registers/SumyKsiegi.h"
 #include "ksiegi/registers/TabelaKPiR.h"
 #include "ksiegi/registers/UkladPol.h"
@@ -81,17 +81,7 @@ rt::Decimal UlgaNaZleDlugi::wartoscZobowiazanIWierzytelnosciZmniejszajacychPodst
 
 UlgaNaZleDlugi& UlgaNaZleDlugi::uzupelnijNieodliczonyVatRecznie()
 {
-    tbl::WorkArea& a = tbl::WorkAreas::instance().current();
-    const UkladPol& u = UkladPol::dla(a);
-    const rt::Decimal nieodl = u.liczba(a, "VAT_NIEODL");
-    if (nieodl.isZero())
-        return *this;
-    const int rok = rokVat();
-    if (okreslWspSpVAT(rok) != rt::Decimal(100) && okreslWspSpVATA(rok) == rt::Decimal(100)) {
-        if (!a.isLocked())
-            a.recLock();
-        u.zapisz(a, "VAT_NIEODA", nieodl);
-    }
+    zapiszNieodliczonyVatRecznie();
     return *this;
 }
 
@@ -101,28 +91,17 @@ int UlgaNaZleDlugi::numerPoczatkowy(int rok, int miesiac)
     const auto i = static_cast<std::size_t>(miesiac - 1);
     if (lKontekst && aNumerPoczatkowy[i] != 0)
         return aNumerPoczatkowy[i];
-    const rt::Zmienne& z = rt::Zmienne::instance();
-    const int typ = z.integer("TypNumeracji");
-    const rt::Value numeracja = z.get("NumeracjaMiesiaca");
-    rt::Value dana;
-    if (numeracja.isArray() && numeracja.asArray().size() > i)
-        dana = numeracja.asArray()[i];
-    int numer = 0;
-    if (typ == 0) {
-        numer = 1;
-    } else if (typ == 2 && dana.isNumber() && !dana.asNumber().isZero()) {
-        numer = static_cast<int>(dana.asNumber().toInt64());
-    } else if (miesiac == 1) {
-        numer = 1;
-    } else {
+    const int numer = numerPoczatkowyWgRodzaju(miesiac, [&] {
+        // Running on: the month before, built, gives its first number and its rows.
         const int n = numerPoczatkowy(rok, miesiac - 1);
         const int obszar = otworz(rt::Date::firstDayOfMonth(rok, miesiac - 1), rt::Date::lastDayOfMonth(rok, miesiac - 1),
                                   numerEwidencji, uwzgledniajNiezaksiegowaneDokumenty, {}, true, n);
         const tbl::WorkArea* a = obszar > 0 ? tbl::WorkAreas::instance().find(obszar) : nullptr;
-        numer = n + static_cast<int>(a ? a->recCount() : 0);
+        const int wynik = n + static_cast<int>(a ? a->recCount() : 0);
         if (a)
             tbl::ZAMKNIJZBIOR(obszar);
-    }
+        return wynik;
+    });
     if (lKontekst)
         aNumerPoczatkowy[i] = numer;
     return numer;
@@ -189,36 +168,22 @@ int UlgaNaZleDlugi::otworz(rt::Date dataOd, rt::Date dataDo, std::optional<int> 
                            std::optional<bool> uwzgledniajNiezaksiegowane, const std::string& katalogDanych,
                            bool lBezOkna, int nNumerPoczatkowy)
 {
-    const int rok = rt::Zmienne::instance().integer("RokKsiegowy");
-    if (dataOd.empty())
-        dataOd = rt::Date::firstDayOfYear(rok);
-    if (dataDo.empty())
-        dataDo = rt::Date::lastDayOfYear(rok);
-    if (!numerEwidencji)
-        numerEwidencji = basekit::Ewidencje::WszystkieEwidencje();
-    if (!uwzgledniajNiezaksiegowane)
-        uwzgledniajNiezaksiegowane = czlonki::ustawiony("Opcje", "uwzgledniajNiezaksiegowaneDokumenty");
-    std::unique_ptr<corekit::OknoOczekiwania> okno;
-    if (!lBezOkna)
-        okno = std::make_unique<corekit::OknoOczekiwania>(TekstOkna);
-
-    // A new table of this process alone: sole use spares a lock per row.
-    tbl::OpenOptions opcje;
-    opcje.exclusive = true;
-    const int obszar = tbl::OTWORZZBIOR(TabelaKPiR::NAZWA, opcje);
+    OkresRejestru okres;
+    okres.dataOd = dataOd;
+    okres.dataDo = dataDo;
+    okres.numerEwidencji = numerEwidencji;
+    okres.uwzgledniajNiezaksiegowane = uwzgledniajNiezaksiegowane;
+    okres.katalogDanych = katalogDanych;
+    okres.lBezOkna = lBezOkna;
+    okres.nNumerPoczatkowy = nNumerPoczatkowy;
+    const int obszar = zbudujRejestrKPiR(okres, TekstOkna, [&](int o, const OkresRejestru& z) {
+        UlgaNaZleDlugi u(o);
+        z.ustaw(u);
+        u.nNumerPoczatkowy = z.nNumerPoczatkowy;
+        u.przygotuj();
+    });
     if (obszar < 0)
         return obszar;
-    {
-        UlgaNaZleDlugi u(obszar);
-        u.nNumerPoczatkowy = nNumerPoczatkowy;
-        u.uwzgledniajNiezaksiegowaneDokumenty = *uwzgledniajNiezaksiegowane;
-        u.dataOd = dataOd;
-        u.dataDo = dataDo;
-        u.numerEwidencji = *numerEwidencji;
-        u.katalogDanych = katalogDanych;
-        u.przygotuj();
-    }
-    okno.reset();
 
     tbl::WorkAreas::instance().select(obszar);
     tbl::WorkArea& a = tbl::WorkAreas::instance().current();

@@ -5,9 +5,9 @@
 
 #include "basekit/Ewidencje.h"
 #include "basekit/FunkcjeKsiegowe.h"
-#include "corekit/OknoOczekiwania.h"
 #include "ksiegi/entry/ZapisKsiegowy.h"
 #include "ksiegi/registers/CzlonkiObiektow.h"
+#include "ksiegi/registers/OtwarcieRejestru.h"
 #include "ksiegi/registers/TabelaKPiR.h"
 #include "ksiegi/registers/UkladPol.h"
 #include "runtime/NameRegistry.h"
@@ -106,48 +106,29 @@ bool PodatkowaKsiegaPrzychodowIRozchodow::metodaJestUzywana(int m)
 
 PodatkowaKsiegaPrzychodowIRozchodow& PodatkowaKsiegaPrzychodowIRozchodow::uzupelnijNieodliczonyVatRecznie()
 {
-    tbl::WorkArea& a = tbl::WorkAreas::instance().current();
-    const UkladPol& u = UkladPol::dla(a);
-    const rt::Decimal nieodl = u.liczba(a, "VAT_NIEODL");
-    if (nieodl.isZero())
-        return *this;
-    const int y = rokVat();
-    if (okreslWspSpVAT(y) != rt::Decimal(100) && okreslWspSpVATA(y) == rt::Decimal(100)) {
-        if (!a.isLocked())
-            a.recLock();
-        u.zapisz(a, "VAT_NIEODA", nieodl);
-    }
+    zapiszNieodliczonyVatRecznie();
     return *this;
 }
 
 int PodatkowaKsiegaPrzychodowIRozchodow::numerPoczatkowy(int rok, int miesiac)
 {
     const tbl::SelectGuard zaznaczenie;
-    if (lKontekst && aNumerPoczatkowy[static_cast<std::size_t>(miesiac - 1)] != 0)
-        return aNumerPoczatkowy[static_cast<std::size_t>(miesiac - 1)];
-    const rt::Zmienne& z = rt::Zmienne::instance();
-    const int typ = z.integer("TypNumeracji");
-    int numer = 0;
-    const rt::Value numeracja = z.get("NumeracjaMiesiaca");
-    rt::Value dana;
-    if (numeracja.isArray() && numeracja.asArray().size() >= static_cast<std::size_t>(miesiac))
-        dana = numeracja.asArray()[static_cast<std::size_t>(miesiac - 1)];
-    if (typ == 0) {
-        numer = 1;
-    } else if (typ == 2 && dana.isNumber() && !dana.asNumber().isZero()) {
-        numer = static_cast<int>(dana.asNumber().toInt64());
-    } else if (miesiac == 1) {
-        numer = 1;
-    } else {
+    const auto i = static_cast<std::size_t>(miesiac - 1);
+    if (lKontekst && aNumerPoczatkowy[i] != 0)
+        return aNumerPoczatkowy[i];
+    const int numer = numerPoczatkowyWgRodzaju(miesiac, [&] {
+        // Running on: the month before, built, gives its first number and its rows.
         const int n = numerPoczatkowy(rok, miesiac - 1);
         const int obszar = otworz(rt::Date::firstDayOfMonth(rok, miesiac - 1), rt::Date::lastDayOfMonth(rok, miesiac - 1),
                                   numerEwidencji, uwzgledniajNiezaksiegowaneDokumenty, {}, true, n);
-        tbl::WorkArea* a = tbl::WorkAreas::instance().find(obszar);
-        numer = n + static_cast<int>(a ? a->recCount() : 0);
-        tbl::ZAMKNIJZBIOR(obszar);
-    }
+        const tbl::WorkArea* a = obszar > 0 ? tbl::WorkAreas::instance().find(obszar) : nullptr;
+        const int wynik = n + static_cast<int>(a ? a->recCount() : 0);
+        if (a)
+            tbl::ZAMKNIJZBIOR(obszar);
+        return wynik;
+    });
     if (lKontekst)
-        aNumerPoczatkowy[static_cast<std::size_t>(miesiac - 1)] = numer;
+        aNumerPoczatkowy[i] = numer;
     return numer;
 }
 
@@ -229,37 +210,23 @@ int PodatkowaKsiegaPrzychodowIRozchodow::otworz(rt::Date dataOd, rt::Date dataDo
                                                 std::optional<bool> uwzgledniajNiezaksiegowane,
                                                 const std::string& katalogDanych, bool lBezOkna, int nNumerPoczatkowy)
 {
-    const int rok = rt::Zmienne::instance().integer("RokKsiegowy");
-    if (dataOd.empty())
-        dataOd = rt::Date::firstDayOfYear(rok);
-    if (dataDo.empty())
-        dataDo = rt::Date::lastDayOfYear(rok);
-    if (!numerEwidencji)
-        numerEwidencji = basekit::Ewidencje::WszystkieEwidencje();
-    if (!uwzgledniajNiezaksiegowane)
-        uwzgledniajNiezaksiegowane = czlonki::ustawiony("Opcje", "uwzgledniajNiezaksiegowaneDokumenty");
-    std::unique_ptr<corekit::OknoOczekiwania> okno;
-    if (!lBezOkna)
-        okno = std::make_unique<corekit::OknoOczekiwania>(TekstOkna);
-
-    // A new table of this process alone: sole use spares a lock per row.
-    tbl::OpenOptions opcje;
-    opcje.exclusive = true;
-    const int obszar = tbl::OTWORZZBIOR(TabelaKPiR::NAZWA, opcje);
-    if (obszar < 0)
-        return obszar;
-    {
-        PodatkowaKsiegaPrzychodowIRozchodow k(obszar);
-        k.nNumerPoczatkowy = nNumerPoczatkowy;
-        k.uwzgledniajNiezaksiegowaneDokumenty = *uwzgledniajNiezaksiegowane;
-        k.dataOd = dataOd;
-        k.dataDo = dataDo;
-        k.numerEwidencji = *numerEwidencji;
-        k.katalogDanych = katalogDanych;
+    OkresRejestru okres;
+    okres.dataOd = dataOd;
+    okres.dataDo = dataDo;
+    okres.numerEwidencji = numerEwidencji;
+    okres.uwzgledniajNiezaksiegowane = uwzgledniajNiezaksiegowane;
+    okres.katalogDanych = katalogDanych;
+    okres.lBezOkna = lBezOkna;
+    okres.nNumerPoczatkowy = nNumerPoczatkowy;
+    const int obszar = zbudujRejestrKPiR(okres, TekstOkna, [&](int o, const OkresRejestru& z) {
+        PodatkowaKsiegaPrzychodowIRozchodow k(o);
+        z.ustaw(k);
+        k.nNumerPoczatkowy = z.nNumerPoczatkowy;
         k.przygotuj();
         nNumerPoczatkowy = k.nNumerPoczatkowy;
-    }
-    okno.reset();
+    });
+    if (obszar < 0)
+        return obszar;
 
     tbl::WorkAreas::instance().select(obszar);
     tbl::WorkArea& a = tbl::WorkAreas::instance().current();

@@ -1,0 +1,59 @@
+#include "ksiegi/registers/OtwarcieRejestru.h"
+
+#include "basekit/Ewidencje.h"
+#include "corekit/OknoOczekiwania.h"
+#include "ksiegi/registers/CzlonkiObiektow.h"
+#include "ksiegi/registers/EwidencjaKsiegowa.h"
+#include "ksiegi/registers/TabelaKPiR.h"
+#include "runtime/Zmienne.h"
+#include "tables/Tables.h"
+
+#include <memory>
+
+namespace ksiegi {
+
+OkresRejestru OkresRejestru::zDomyslnymi() const
+{
+    OkresRejestru o = *this;
+    const int rok = rt::Zmienne::instance().integer("RokKsiegowy");
+    if (o.dataOd.empty())
+        o.dataOd = rt::Date::firstDayOfYear(rok);
+    if (o.dataDo.empty())
+        o.dataDo = rt::Date::lastDayOfYear(rok);
+    if (!o.numerEwidencji)
+        o.numerEwidencji = basekit::Ewidencje::WszystkieEwidencje();
+    if (!o.uwzgledniajNiezaksiegowane)
+        o.uwzgledniajNiezaksiegowane = czlonki::ustawiony("Opcje", "uwzgledniajNiezaksiegowaneDokumenty");
+    return o;
+}
+
+void OkresRejestru::ustaw(EwidencjaKsiegowa& e) const
+{
+    e.uwzgledniajNiezaksiegowaneDokumenty = uwzgledniajNiezaksiegowane.value_or(false);
+    e.dataOd = dataOd;
+    e.dataDo = dataDo;
+    if (numerEwidencji)
+        e.numerEwidencji = *numerEwidencji;
+    e.katalogDanych = katalogDanych;
+}
+
+int zbudujRejestrKPiR(const OkresRejestru& okres, const std::string& tekstOkna,
+                      const std::function<void(int, const OkresRejestru&)>& buduj)
+{
+    const OkresRejestru o = okres.zDomyslnymi();
+    std::unique_ptr<corekit::OknoOczekiwania> okno;
+    if (!o.lBezOkna)
+        okno = std::make_unique<corekit::OknoOczekiwania>(tekstOkna);
+    // A new table of this process alone: sole use spares a lock per row.
+    tbl::OpenOptions opcje;
+    opcje.exclusive = true;
+    const int obszar = tbl::OTWORZZBIOR(TabelaKPiR::NAZWA, opcje);
+    if (obszar < 0)
+        return obszar;
+    buduj(obszar, o);
+    okno.reset();
+    tbl::WorkAreas::instance().select(obszar);
+    return obszar;
+}
+
+} // namespace ksiegi

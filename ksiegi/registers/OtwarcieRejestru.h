@@ -1,0 +1,36 @@
+// Building a register of the tax-book layout into a new work table: the period and choices
+// with the accounting year's defaults, the wait window, and the table in sole use.
+#pragma once
+
+#include "runtime/Date.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace ksiegi {
+
+class EwidencjaKsiegowa;
+
+struct OkresRejestru {
+    rt::Date dataOd, dataDo;                       // empty: the accounting year's ends
+    std::optional<int> numerEwidencji;             // empty: every numbered register
+    std::optional<bool> uwzgledniajNiezaksiegowane;   // empty: the options' choice
+    std::string katalogDanych;
+    bool lBezOkna = false;
+    int nNumerPoczatkowy = 0;
+
+    // The defaults filled in where nothing was given.
+    OkresRejestru zDomyslnymi() const;
+    // The period and choices handed to a register before it is prepared.
+    void ustaw(EwidencjaKsiegowa& e) const;
+};
+
+// Opens a new work table of the tax-book layout for this process alone and lets `buduj`
+// fill it (given the work area and the period with its defaults), under the wait window
+// `tekstOkna` unless lBezOkna. Answers the work area, selected; negative when it did not
+// open (then `buduj` is not called).
+int zbudujRejestrKPiR(const OkresRejestru& okres, const std::string& tekstOkna,
+                      const std::function<void(int obszar, const OkresRejestru& zDomyslnymi)>& buduj);
+
+} // namespace ksiegi
