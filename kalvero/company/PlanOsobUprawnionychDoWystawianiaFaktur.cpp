@@ -2,6 +2,7 @@
 // text in FIRMA.OSOBA_FAKT: there is no key, so persons of the same name are marked
 // alike and renaming or deleting one leaves the stored text as it was.
 #include "kalvero/company/PlanOsobUprawnionychDoWystawianiaFaktur.h"
+#include "runtime/Value.h"
 
 #include "companykit/Firma.h"
 #include "kalvero/company/EdycjaOsobyUprawnionejDoWystawianiaFaktur.h"
@@ -16,13 +17,7 @@ namespace kalvero {
 
 namespace {
 
-std::string przytnij(const std::string& s)
-{
-    const auto p = s.find_first_not_of(' ');
-    if (p == std::string::npos)
-        return {};
-    return s.substr(p, s.find_last_not_of(' ') - p + 1);
-}
+using rt::przytnij;
 
 std::string domyslnaOsoba()
 {

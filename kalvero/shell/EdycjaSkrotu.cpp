@@ -1,6 +1,7 @@
 // The shortcut editor: look-up fields over the two catalogues, the duplicate-key check
 // over a second opening of SKROTY, the save under the row's lock.
 #include "kalvero/shell/EdycjaSkrotu.h"
+#include "runtime/Value.h"
 
 #include "corekit/Napis.h"
 #include "corekit/PolePrzegladarki.h"
@@ -11,14 +12,7 @@ namespace kalvero {
 
 namespace {
 
-std::string przytnij(const std::string& s)
-{
-    const auto a = s.find_first_not_of(' ');
-    if (a == std::string::npos)
-        return {};
-    const auto b = s.find_last_not_of(' ');
-    return s.substr(a, b - a + 1);
-}
+using rt::przytnij;
 
 std::string tekstPola(gui::Kontrolka* k)
 {

@@ -14,13 +14,7 @@ namespace {
 
 constexpr std::string_view WZOR = "9999999999-RRRRMMDD-FFFFFFFFFFFF-FF";
 
-std::string przytnij(const std::string& s)
-{
-    const auto b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
-}
+std::string przytnij(const std::string& s) { return rt::przytnijBiale(s); }
 
 int cyfry(const std::string& s, std::size_t od, std::size_t ile)
 {

@@ -1,5 +1,7 @@
 // Process variables and by-name services of the entry editor.
 #include "ksiegi/entry/EdycjaWpisuWspolne.h"
+
+#include "basekit/CzlonekZmiennej.h"
 #include "runtime/Value.h"
 
 #include "runtime/NameRegistry.h"
@@ -14,13 +16,7 @@ namespace {
 
 rt::Value czlonek(std::string_view obiekt, std::string_view nazwa)
 {
-    const rt::Value o = rt::Zmienne::instance().get(obiekt);
-    if (!o.isObject() || !o.asObject())
-        return {};
-    const auto& ob = o.asObject();
-    if (!ob->hasMember(nazwa))
-        return {};
-    return ob->send(nazwa, {});
+    return basekit::czlonekZmiennej(obiekt, nazwa, true);
 }
 
 } // namespace

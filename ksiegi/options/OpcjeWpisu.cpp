@@ -2,6 +2,7 @@
 // the classes registered by name ("OpcjeWpisu", "OpcjeWpisuTypu") for libraries that do
 // not link Ksiegi.
 #include "ksiegi/options/OpcjeWpisu.h"
+#include "runtime/Value.h"
 
 #include "corekit/IniFile.h"
 #include "ksiegi/entry/EdycjaWpisuWspolne.h"
@@ -20,14 +21,7 @@ namespace {
 
 constexpr const char* SEKCJA = OpcjeWpisuTypu::SEKCJA;
 
-std::string przytnij(const std::string& s)
-{
-    const auto b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos)
-        return {};
-    const auto e = s.find_last_not_of(" \t\r\n");
-    return s.substr(b, e - b + 1);
-}
+std::string przytnij(const std::string& s) { return rt::przytnijBiale(s); }
 
 // The numeric value of a stored text: its leading number; 0 when it does not begin with one.
 int liczba(const std::string& s)

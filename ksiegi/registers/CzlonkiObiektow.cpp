@@ -1,16 +1,13 @@
 // Member reads of the process-wide objects, NIL for whatever is missing.
 #include "ksiegi/registers/CzlonkiObiektow.h"
 
-#include "runtime/Zmienne.h"
+#include "basekit/CzlonekZmiennej.h"
 
 namespace ksiegi::czlonki {
 
 rt::Value czlonek(std::string_view zmienna, std::string_view nazwa)
 {
-    const rt::Value o = rt::Zmienne::instance().get(zmienna);
-    if (!o.isObject() || !o.asObject() || !o.asObject()->hasMember(nazwa))
-        return {};
-    return o.asObject()->send(nazwa, {});
+    return basekit::czlonekZmiennej(zmienna, nazwa, true);
 }
 
 bool ustawiony(std::string_view zmienna, std::string_view nazwa)

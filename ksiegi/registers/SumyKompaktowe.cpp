@@ -112,28 +112,11 @@ std::vector<Miesiac> PodatkowaKsiegaPrzychodowIRozchodowSumyKompaktoweObliczenia
     for (int i = 1; i <= 12; ++i)
         miesiace[i - 1].init(i, r);
 
-    const rt::Date od = okres.poczatek(rok);
-    const rt::Date doDnia = okres.koniec(rok);
-    const int obszar = zrodlo ? zrodlo(rt::PIERWSZYDZIENROKU(rok), rt::OSTATNIDZIENROKU(rok), numerEwidencji)
-                              : sumy::otworzKsiege(rt::PIERWSZYDZIENROKU(rok), rt::OSTATNIDZIENROKU(rok), numerEwidencji);
-    try {
-        tbl::WorkArea* t = tbl::WorkAreas::instance().find(obszar);
-        if (!t)
-            throw rt::Error("Nie udało się przygotować Podatkowej Księgi Przychodów i Rozchodów.");
-        tbl::WorkAreas::instance().select(obszar);
-        for (t->goTop(); !t->eof(); t->skip()) {
-            const rt::Date d = sumy::dataKsiegowania(*t);
-            if (d.empty() || d < od || d > doDnia)
-                continue;
-            for (auto& m : miesiace)
-                m.sumuj(*t, d, rok);
-        }
-    } catch (...) {
-        if (tbl::WorkAreas::instance().find(obszar))
-            tbl::ZAMKNIJZBIOR(obszar);
-        throw;
-    }
-    tbl::ZAMKNIJZBIOR(obszar);
+    sumy::przejdzKsiege(zrodlo, rok, numerEwidencji, okres.poczatek(rok), okres.koniec(rok),
+                        [&](const tbl::WorkArea& t, const rt::Date& d) {
+                            for (auto& m : miesiace)
+                                m.sumuj(t, d, rok);
+                        });
     for (int i = 1; i <= n; ++i)
         miesiace[i - 1].oblicz();
 

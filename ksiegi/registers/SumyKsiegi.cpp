@@ -212,6 +212,25 @@ private:
 
 } // namespace
 
+void sumy::przejdzKsiege(const std::function<int(const rt::Date&, const rt::Date&, std::optional<int>)>& zrodlo,
+                         int rok, std::optional<int> numerEwidencji, const rt::Date& od, const rt::Date& doDnia,
+                         const std::function<void(const tbl::WorkArea&, const rt::Date&)>& wiersz)
+{
+    const int obszar = zrodlo ? zrodlo(rt::PIERWSZYDZIENROKU(rok), rt::OSTATNIDZIENROKU(rok), numerEwidencji)
+                              : otworzKsiege(rt::PIERWSZYDZIENROKU(rok), rt::OSTATNIDZIENROKU(rok), numerEwidencji);
+    ZamknijPoWyjsciu zamknij(obszar);
+    tbl::WorkArea* t = tbl::WorkAreas::instance().find(obszar);
+    if (!t)
+        throw rt::Error("Nie udało się przygotować Podatkowej Księgi Przychodów i Rozchodów.");
+    tbl::WorkAreas::instance().select(obszar);
+    for (t->goTop(); !t->eof(); t->skip()) {
+        const rt::Date d = dataKsiegowania(*t);
+        if (d.empty() || d < od || d > doDnia)
+            continue;
+        wiersz(*t, d);
+    }
+}
+
 rt::Array PodatkowaKsiegaPrzychodowIRozchodowSumyObliczenia::przygotuj(const OkresSum& okres,
                                                                        std::optional<int> numerEwidencji)
 {
@@ -236,26 +255,12 @@ rt::Array PodatkowaKsiegaPrzychodowIRozchodowSumyObliczenia::przygotuj(const Okr
     aDochodNarastajaco = aDochodBiezaco;
     aDochodRoczny = wierszeRoczne(rodzaj_);
 
-    const rt::Date od = okres.poczatek(rok);
-    const rt::Date doDnia = okres.koniec(rok);
-    {
-        const int obszar = zrodlo ? zrodlo(rt::PIERWSZYDZIENROKU(rok), rt::OSTATNIDZIENROKU(rok), numerEwidencji)
-                                  : sumy::otworzKsiege(rt::PIERWSZYDZIENROKU(rok), rt::OSTATNIDZIENROKU(rok),
-                                                       numerEwidencji);
-        ZamknijPoWyjsciu zamknij(obszar);
-        tbl::WorkArea* t = tbl::WorkAreas::instance().find(obszar);
-        if (!t)
-            throw rt::Error("Nie udało się przygotować Podatkowej Księgi Przychodów i Rozchodów.");
-        tbl::WorkAreas::instance().select(obszar);
-        for (t->goTop(); !t->eof(); t->skip()) {
-            const rt::Date d = sumy::dataKsiegowania(*t);
-            if (d.empty() || d < od || d > doDnia)
-                continue;
-            auto& kwoty = aSumaPoszczegolnychMiesiecy[d.month() - 1].kwoty;
-            for (int r = 1; r <= N; ++r)
-                kwoty[r - 1] += sumy::wartoscKsiegowa(*t, r + 6);
-        }
-    }
+    sumy::przejdzKsiege(zrodlo, rok, numerEwidencji, okres.poczatek(rok), okres.koniec(rok),
+                        [&](const tbl::WorkArea& t, const rt::Date& d) {
+                            auto& kwoty = aSumaPoszczegolnychMiesiecy[d.month() - 1].kwoty;
+                            for (int r = 1; r <= N; ++r)
+                                kwoty[r - 1] += sumy::wartoscKsiegowa(t, r + 6);
+                        });
 
     for (int i = 1; i <= n; ++i) {
         auto& w = aSumaPoszczegolnychMiesiecy[i - 1].kwoty;

@@ -49,6 +49,12 @@ namespace sumy {
 // The tax-book register's otworz with only these three arguments; throws rt::Error when it
 // gives no work table.
 int otworzKsiege(const rt::Date& od, const rt::Date& doDnia, std::optional<int> numerEwidencji);
+// Builds the year's book (through `zrodlo`, else otworzKsiege) and hands each row booked
+// between `od` and `doDnia` with its booking date to `wiersz`; the work table is closed on
+// every way out. Throws rt::Error when no book could be built.
+void przejdzKsiege(const std::function<int(const rt::Date&, const rt::Date&, std::optional<int>)>& zrodlo, int rok,
+                   std::optional<int> numerEwidencji, const rt::Date& od, const rt::Date& doDnia,
+                   const std::function<void(const tbl::WorkArea&, const rt::Date&)>& wiersz);
 // oFirma:PobierzRodzajPKPiR when the company object answers it, else the kind of the
 // accounting year's layout.
 int rodzajKsiegi(const OkresSum& okres);

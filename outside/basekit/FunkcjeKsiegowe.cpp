@@ -17,7 +17,7 @@ namespace basekit {
 
 namespace {
 
-std::string przytnij(const std::string& s) { return rt::STRTRIM(rt::Value(s)); }
+using rt::przytnij;
 
 rt::Value czlonekFirmy(std::string_view nazwa) { return czlonekZmiennej("oFirma", nazwa, true); }
 

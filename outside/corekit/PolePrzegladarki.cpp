@@ -1,6 +1,7 @@
 // Look-up field on an editable QComboBox filled from the catalogue table; the table is
 // read through its own handle, so the caller's work areas and selection stay untouched.
 #include "corekit/PolePrzegladarki.h"
+#include "runtime/Value.h"
 
 #include "gui/ObslugaBledow.h"
 #include "tables/Tables.h"
@@ -12,14 +13,7 @@ namespace corekit {
 
 namespace {
 
-std::string przytnij(const std::string& s)
-{
-    const auto a = s.find_first_not_of(' ');
-    if (a == std::string::npos)
-        return {};
-    const auto b = s.find_last_not_of(' ');
-    return s.substr(a, b - a + 1);
-}
+using rt::przytnij;
 
 } // namespace
 

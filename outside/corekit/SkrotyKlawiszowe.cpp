@@ -1,6 +1,7 @@
 // The shortcut service reads SKROTY on each bound-key question through its own handle of
 // the table, so a binding saved a moment ago counts at once and no work area moves.
 #include "corekit/SkrotyKlawiszowe.h"
+#include "runtime/Value.h"
 
 #include "runtime/Guard.h"
 #include "runtime/Macro.h"
@@ -14,14 +15,7 @@ namespace corekit {
 
 namespace {
 
-std::string przytnij(const std::string& s)
-{
-    const auto a = s.find_first_not_of(" \t\r\n");
-    if (a == std::string::npos)
-        return {};
-    const auto b = s.find_last_not_of(" \t\r\n");
-    return s.substr(a, b - a + 1);
-}
+std::string przytnij(const std::string& s) { return rt::przytnijBiale(s); }
 
 } // namespace
 
