@@ -150,6 +150,26 @@ void FunkcjeKsiegowe::przestanObserwowac(int id)
     z.obserwatorzy.erase(id);
 }
 
+namespace {
+
+bool logicznaBiezacego(std::string_view pole)
+{
+    const tbl::WorkAreas& w = tbl::WorkAreas::instance();
+    if (w.selected() <= 0 || !w.find(w.selected()))
+        return false;
+    const tbl::WorkArea& a = w.current();
+    if (a.eof() || !a.isFieldDefined(std::string(pole)))
+        return false;
+    const rt::Value v = a.get(std::string(pole));
+    return v.isLogical() && v.asLogical();
+}
+
+} // namespace
+
+bool FunkcjeKsiegowe::ulgaNaZleDlugi() { return logicznaBiezacego("ZLY_DLUG"); }
+bool FunkcjeKsiegowe::ulgaNaZleDlugiWRyczalcie() { return logicznaBiezacego("ZLY_DLUG"); }
+bool FunkcjeKsiegowe::moznaZastosowacKasowyPIT() { return logicznaBiezacego("KAS_PIT"); }
+
 bool FunkcjeKsiegowe::copyRecord(const std::string& zrodlo, const std::string& cel, bool zamknij)
 {
     (void)zrodlo;   // the selected area is the source; the name is the caller's note
@@ -262,6 +282,11 @@ RT_REGISTER_CLASS("FunkcjeKsiegowe", std::function<std::shared_ptr<rt::Object>()
     k->addClassMethod("uzupelnijUIDJesliBrakuje",
                       [](A) -> rt::Value { return FunkcjeKsiegowe::uzupelnijUIDJesliBrakuje(); });
     k->addClassMethod("istniejeUID", [](A a) -> rt::Value { return FunkcjeKsiegowe::istniejeUID(tekstArg(a, 0)); });
+    k->addClassMethod("ulgaNaZleDlugi", [](A) -> rt::Value { return FunkcjeKsiegowe::ulgaNaZleDlugi(); });
+    k->addClassMethod("ulgaNaZleDlugiWRyczalcie",
+                      [](A) -> rt::Value { return FunkcjeKsiegowe::ulgaNaZleDlugiWRyczalcie(); });
+    k->addClassMethod("moznaZastosowacKasowyPIT",
+                      [](A) -> rt::Value { return FunkcjeKsiegowe::moznaZastosowacKasowyPIT(); });
     k->addClassMethod("dataPowrotuNaPKPiR", [](A) -> rt::Value { return FunkcjeKsiegowe::dataPowrotuNaPKPiR(); });
     k->addClassMethod("dataKsiegowania",
                       [](A a) -> rt::Value { return FunkcjeKsiegowe::dataKsiegowania(rokEnumeratora(a)); });

@@ -37,6 +37,14 @@ public:
     // ROK (the year folder that an enumerator reads).
     static rt::Date dataKsiegowania(int rokZastepczy = 0);
 
+    // Marks of the current record. A bad-debt relief entry carries ZLY_DLUG; which relief
+    // it is (income tax or lump sum) follows from the register that walks it.
+    static bool ulgaNaZleDlugi();
+    static bool ulgaNaZleDlugiWRyczalcie();
+    // The document is marked for the cash method of income tax (KAS_PIT); whether the
+    // company's year uses the method is the tax book's question.
+    static bool moznaZastosowacKasowyPIT();
+
     // The change notice: whoever writes or moves book documents calls it; views compare the
     // stamp with the one of their last refresh. Observers run on the calling thread.
     static void zmianaWDokumentachKsiegowych(const std::string& tabela = {});
