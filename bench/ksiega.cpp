@@ -1,9 +1,11 @@
 // Benchmark of the tax book: a year of posted documents written straight into DZIENNIK
 // through the table layer, then the book of the whole year built and numbered in booking
-// order. Usage: bench_bench_ksiega [documents]   (default 50000). Exit code 1 when the book
+// order, and the monthly and cumulative totals of December (which build the book again).
+// Usage: bench_bench_ksiega [documents]   (default 50000). Exit code 1 when the book
 // does not hold every document.
 #include "ksiegi/entry/ZapisKsiegowy.h"
 #include "ksiegi/registers/PodatkowaKsiegaPrzychodowIRozchodow.h"
+#include "ksiegi/registers/SumyKsiegi.h"
 
 #include "runtime/Messages.h"
 #include "runtime/Zmienne.h"
@@ -96,7 +98,16 @@ int main(int argc, char** argv)
     const unsigned wiersze = a ? a->recCount() : 0;
     std::printf("tax book of the year: %u rows in %.3f s\n", wiersze, czas);
     tbl::WorkAreas::instance().closeAll();
+
+    t0 = Clock::now();
+    ksiegi::PodatkowaKsiegaPrzychodowIRozchodowSumyObliczenia sumy;
+    sumy.rodzaj = [](const ksiegi::OkresSum&) { return 2; };
+    sumy.przygotuj(12);
+    const double czasSum = seconds(t0);
+    const bool sumyPelne = sumy.aSumaNarastajaco.size() == 12 && !sumy.aSumaNarastajaco.back().kwoty.empty();
+    std::printf("monthly and cumulative totals of December: %.3f s (revenue of the year %s)\n", czasSum,
+                sumyPelne ? sumy.aSumaNarastajaco.back().kwoty.front().toString(2).c_str() : "missing");
     std::error_code ec;
     fs::remove_all(korzen, ec);
-    return wiersze == static_cast<unsigned>(liczba) ? 0 : 1;
+    return wiersze == static_cast<unsigned>(liczba) && sumyPelne ? 0 : 1;
 }

@@ -154,6 +154,8 @@ void EwidencjaKsiegowa::kopiuj(int numer, bool oblicz, const std::function<void(
     if (!cel.append())
         return;
     for (const auto& [zrodloPola, celPola] : kopia_) {
+        if (cel.copyFieldBytes(celPola, z, zrodloPola))
+            continue;
         const rt::Value v = z.get(zrodloPola);
         // The new record is blank, and a blank field reads as the empty value: empty
         // values need no write (a blank memo would only take the memo file's lock).

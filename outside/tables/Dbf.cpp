@@ -382,6 +382,11 @@ void putMemoBlock(std::uint32_t block, char* out)
 // ---------------------------------------------------------------------------------------
 DbfFile::~DbfFile()
 {
+    try {
+        zapiszLicznik();
+    } catch (...) {
+        // A work table that cannot take its count is dropped with the process anyway.
+    }
     if (fd_ >= 0)
         ::close(fd_);  // closing the description drops its locks
 }
@@ -527,14 +532,18 @@ void DbfFile::parseHeader()
 
 std::uint32_t DbfFile::refreshCount()
 {
+    if (licznikOdroczony_)
+        return count_;
     char c[4];
     if (bajty::readAll(fd_, c, 4, 4) == 4)
         count_ = bajty::getU32(c);
     return count_;
 }
 
-void DbfFile::read(std::uint32_t first, std::uint32_t n, char* out) const
+void DbfFile::read(std::uint32_t first, std::uint32_t n, char* out)
 {
+    if (buforIle_ && first + n > buforOd_)
+        zapiszBufor();
     const std::size_t bytes = static_cast<std::size_t>(n) * recordLength_;
     const off_t at = static_cast<off_t>(headerLength_) +
                      static_cast<off_t>(first - 1) * static_cast<off_t>(recordLength_);
@@ -543,8 +552,41 @@ void DbfFile::read(std::uint32_t first, std::uint32_t n, char* out) const
                          path_.string() + " (plik obcięty)");
 }
 
+void DbfFile::zapiszBufor()
+{
+    if (!buforIle_)
+        return;
+    const off_t at = static_cast<off_t>(headerLength_) +
+                     static_cast<off_t>(buforOd_ - 1) * static_cast<off_t>(recordLength_);
+    if (!bajty::writeAll(fd_, bufor_.data(), bufor_.size(), at))
+        throw TableError("Nie można zapisać rekordu " + std::to_string(buforOd_) + " tabeli " +
+                         path_.string() + ": " + std::strerror(errno));
+    naDysku_ = std::max(naDysku_, buforOd_ + buforIle_ - 1);
+    bufor_.clear();
+    buforIle_ = 0;
+}
+
 void DbfFile::write(std::uint32_t recno, const char* data)
 {
+    ++zmiany_;
+    if (licznikOdroczony_) {
+        constexpr std::size_t Pojemnosc = 512 * 1024;
+        if (buforIle_ && recno >= buforOd_ && recno < buforOd_ + buforIle_) {
+            std::memcpy(bufor_.data() + static_cast<std::size_t>(recno - buforOd_) * recordLength_, data,
+                        recordLength_);
+            return;
+        }
+        if (recno > naDysku_ && recno == (buforIle_ ? buforOd_ + buforIle_ : naDysku_ + 1)) {
+            if (!buforIle_)
+                buforOd_ = recno;
+            bufor_.append(data, recordLength_);
+            ++buforIle_;
+            if (bufor_.size() >= Pojemnosc)
+                zapiszBufor();
+            return;
+        }
+        zapiszBufor();
+    }
     const off_t at = static_cast<off_t>(headerLength_) +
                      static_cast<off_t>(recno - 1) * static_cast<off_t>(recordLength_);
     if (!bajty::writeAll(fd_, data, recordLength_, at))
@@ -582,6 +624,12 @@ std::uint32_t DbfFile::append(const char* data, bool lockRecord)
     if (lockRecord &&
         !locks::tryLock(fd_, locks::Kind::Write, locks::RecordBase + n, 1, path_.c_str()))
         return 0;
+    if (licznikOdroczony_) {
+        ++zmiany_;
+        licznikDoZapisu_ = true;
+        count_ = n;
+        return n;
+    }
     // Record and end mark first: a process killed before the count below leaves bytes
     // past the counted records, which the next append overwrites.
     std::string buf(data, recordLength_);
@@ -595,6 +643,7 @@ std::uint32_t DbfFile::append(const char* data, bool lockRecord)
         throw TableError("Nie można dopisać rekordu do tabeli " + path_.string() + ": " +
                          std::strerror(e));
     }
+    ++zmiany_;
     char h[7];
     putDate(h);
     bajty::putU32(h + 3, n);
@@ -609,6 +658,31 @@ std::uint32_t DbfFile::append(const char* data, bool lockRecord)
     return n;
 }
 
+void DbfFile::odroczLicznik()
+{
+    if (!exclusive_)
+        return;
+    licznikOdroczony_ = true;
+    naDysku_ = count_;
+}
+
+void DbfFile::zapiszLicznik()
+{
+    if (fd_ < 0)
+        return;
+    zapiszBufor();
+    if (!licznikDoZapisu_)
+        return;
+    char h[7];
+    putDate(h);
+    bajty::putU32(h + 3, count_);
+    const char koniec = dbf::EndOfFile;
+    const off_t at = static_cast<off_t>(headerLength_) + static_cast<off_t>(count_) * static_cast<off_t>(recordLength_);
+    if (!bajty::writeAll(fd_, &koniec, 1, at) || !bajty::writeAll(fd_, h, sizeof h, 1))
+        throw TableError("Nie można zapisać nagłówka tabeli " + path_.string() + ": " + std::strerror(errno));
+    licznikDoZapisu_ = false;
+}
+
 void DbfFile::touchDate()
 {
     char d[3];
@@ -618,6 +692,8 @@ void DbfFile::touchDate()
 
 DbfFile::Stamp DbfFile::stamp() const
 {
+    if (licznikOdroczony_)
+        return Stamp{static_cast<std::int64_t>(count_), zmiany_};
     struct stat st {};
     if (::fstat(fd_, &st) != 0)
         return {};

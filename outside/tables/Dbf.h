@@ -100,7 +100,7 @@ public:
     std::uint32_t refreshCount();
 
     // Reads records [first, first+n) (1-based) into out; throws TableError on a short read.
-    void read(std::uint32_t first, std::uint32_t n, char* out) const;
+    void read(std::uint32_t first, std::uint32_t n, char* out);
     void write(std::uint32_t recno, const char* data);
     // Appends one record under the header lock: the record bytes and end mark first, the
     // header count last. With lockRecord the new record is locked before anyone can see it.
@@ -108,6 +108,14 @@ public:
     std::uint32_t append(const char* data, bool lockRecord);
     // The header's date of last update.
     void touchDate();
+    // A work table of this process alone (sole use, temporary folder) keeps its record
+    // count in memory: appends skip the header write and the count is written once, by
+    // zapiszLicznik() or when the file closes. Nobody else reads the file meanwhile.
+    void odroczLicznik();
+    void zapiszLicznik();
+    // Appends to such a table write nothing: the new record reaches the file when its
+    // work area writes it (DbfWorkArea keeps it dirty from the append on).
+    bool licznikOdroczony() const { return licznikOdroczony_; }
 
     bool lockHeader();
     void unlockHeader();
@@ -133,6 +141,15 @@ private:
     std::filesystem::path path_;
     int fd_ = -1;
     bool exclusive_ = false;
+    bool licznikOdroczony_ = false;
+    bool licznikDoZapisu_ = false;
+    std::int64_t zmiany_ = 0;   // writes so far, the stamp of a deferred-count table
+    // Deferred-count tables gather the records written past the end of the file and write
+    // them in one go (before any read that reaches them and when the count is written).
+    std::string bufor_;
+    std::uint32_t buforOd_ = 0, buforIle_ = 0;
+    std::uint32_t naDysku_ = 0;   // records the file holds on disk
+    void zapiszBufor();
     std::vector<FieldDef> fields_;
     std::vector<std::size_t> offsets_;
     std::size_t recordLength_ = 0;

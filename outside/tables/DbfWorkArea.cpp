@@ -38,6 +38,7 @@ DbfWorkArea::~DbfWorkArea()
 
 void DbfWorkArea::load(std::uint32_t recno, Ahead ahead)
 {
+    flush();   // a record appended to a deferred-count table is on disk only from here
     const std::size_t len = file_->recordLength();
     if (cacheCount_ && recno >= cacheFirst_ && recno < cacheFirst_ + cacheCount_) {
         std::memcpy(rec_.data(), cache_.data() + static_cast<std::size_t>(recno - cacheFirst_) * len, len);
@@ -472,6 +473,29 @@ void DbfWorkArea::put(int i, const rt::Value& v)
     modified_ = true;
 }
 
+bool DbfWorkArea::copyFieldBytes(int i, const WorkArea& from, int j)
+{
+    const auto* z = dynamic_cast<const DbfWorkArea*>(&from);
+    if (!z || z->eof_)
+        return false;
+    const auto& fs = file_->fields();
+    const auto& zfs = z->file_->fields();
+    if (i < 0 || j < 0 || static_cast<std::size_t>(i) >= fs.size() || static_cast<std::size_t>(j) >= zfs.size())
+        return false;
+    const FieldDef& f = fs[static_cast<std::size_t>(i)];
+    const FieldDef& zf = zfs[static_cast<std::size_t>(j)];
+    if (f.type == FieldType::Memo || f.type != zf.type || f.width != zf.width || f.decimals != zf.decimals)
+        return false;
+    requireWritable(i);
+    if (!dirty_)
+        keysAtLoad_ = currentKeys();
+    std::memcpy(rec_.data() + file_->offset(i), z->rec_.data() + z->file_->offset(j),
+                static_cast<std::size_t>(f.width));
+    dirty_ = true;
+    modified_ = true;
+    return true;
+}
+
 void DbfWorkArea::deleteRecord()
 {
     requireWritable(-1);
@@ -515,6 +539,11 @@ bool DbfWorkArea::append()
     eof_ = false;
     bof_ = false;
     modified_ = true;
+    if (file_->licznikOdroczony()) {
+        // Nothing is on disk yet: the first flush writes the whole record.
+        keysAtLoad_ = currentKeys();
+        dirty_ = true;
+    }
     for (auto& idx : indexes_) {
         if (!idx->built())
             continue;

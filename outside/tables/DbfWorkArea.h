@@ -34,6 +34,7 @@ public:
 
     rt::Value get(int fieldIndex0) const override;
     void put(int fieldIndex0, const rt::Value& v) override;
+    bool copyFieldBytes(int fieldIndex0, const WorkArea& from, int fromField) override;
     using WorkArea::get;
     using WorkArea::put;
     using WorkArea::setOrder;

@@ -363,6 +363,8 @@ std::unique_ptr<WorkArea> openTable(const TableDef& declared, bool exclusive,
             restructure(path, def.fields);
     }
     auto file = DbfFile::open(path, exclusive);
+    if (def.folder == Folder::Temporary)
+        file->odroczLicznik();
     auto area = std::make_unique<DbfWorkArea>(std::move(file), def.indexes);
     area->goTop();
     return area;

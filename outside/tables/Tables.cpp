@@ -29,6 +29,16 @@ bool sameName(std::string_view a, std::string_view b)
     return true;
 }
 
+// Field names are ASCII; their letter case does not count.
+std::string wielkieAscii(std::string_view nazwa)
+{
+    std::string k(nazwa);
+    for (char& c : k)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return k;
+}
+
 std::string typeError(const WorkArea& a, std::string_view field, const char* expected)
 {
     return "Pole " + std::string(field) + " tabeli " + a.describe() + " nie jest typu " + expected;
@@ -41,10 +51,15 @@ std::string typeError(const WorkArea& a, std::string_view field, const char* exp
 int WorkArea::fieldIndex(std::string_view name) const
 {
     const auto& fs = fields();
-    for (std::size_t i = 0; i < fs.size(); ++i)
-        if (sameName(fs[i].name, name))
-            return static_cast<int>(i);
-    return -1;
+    if (polaIndeksu_ != &fs || ilePolIndeksu_ != fs.size()) {
+        indeksPol_.clear();
+        for (std::size_t i = 0; i < fs.size(); ++i)
+            indeksPol_.emplace(wielkieAscii(fs[i].name), static_cast<int>(i));   // the first of a name wins
+        polaIndeksu_ = &fs;
+        ilePolIndeksu_ = fs.size();
+    }
+    const auto it = indeksPol_.find(wielkieAscii(name));
+    return it == indeksPol_.end() ? -1 : it->second;
 }
 
 rt::Value WorkArea::get(std::string_view field) const

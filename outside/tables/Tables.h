@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -149,6 +150,10 @@ public:
     // only a text longer than a C field is cut to the field's width, as DBF engines do.
     virtual void put(int fieldIndex0, const rt::Value& v) = 0;
     void put(std::string_view field, const rt::Value& v);
+    // Copies a field of from's current record as its stored bytes, when both tables store
+    // it alike (same type, width and decimals, not a memo). False when they do not: the
+    // caller then copies the value with get and put. Needs the lock, as put.
+    virtual bool copyFieldBytes(int /*fieldIndex0*/, const WorkArea& /*from*/, int /*fromField*/) { return false; }
 
     // Index orders: 0 natural order, n the n-th index of the declaration.
     virtual void setOrder(int order) = 0;
@@ -189,6 +194,12 @@ protected:
     friend class WorkAreas;
     int number_ = 0;
     std::string alias_;
+
+private:
+    // Field names upper-cased to positions, made on the first look-up of a field list.
+    mutable std::unordered_map<std::string, int> indeksPol_;
+    mutable const void* polaIndeksu_ = nullptr;
+    mutable std::size_t ilePolIndeksu_ = 0;
 };
 
 // The key text of a value for an index field, for building seek keys: C padded to the

@@ -243,6 +243,57 @@ TEST(Dictionary, WorkTablesAreNewEmptyFilesOfTheProcess)
     EXPECT_TRUE(std::filesystem::exists(folder));
 }
 
+// A work table in sole use keeps its count in memory and gathers its new records: what it
+// answers while being filled, and the file it leaves when closed, are those of a table
+// written record by record.
+TEST(Dictionary, WorkTableInSoleUseReadsAndClosesLikeAnyTable)
+{
+    ScratchDir dir;
+    RootGuard root(dir.path());
+    TableDef def = stawki("TSTODROCZ", Folder::Temporary);
+    def.initialRows.clear();
+    def.indexes = {IndexDef{"STAWKA", {"STAWKA"}}};
+    Dictionary::instance().declare(def);
+    OpenOptions sam;
+    sam.exclusive = true;
+    const int n = OTWORZZBIOR("TSTODROCZ", sam);
+    ASSERT_GT(n, 0);
+    WorkArea& w = *WorkAreas::instance().find(n);
+    const std::string sciezka = w.describe();
+    constexpr int Ile = 3000;   // more than one gathered batch
+    for (int i = 1; i <= Ile; ++i) {
+        ASSERT_TRUE(w.append());
+        w.put("STAWKA", std::to_string(Ile + 1 - i));
+        w.put("PROCENT", rt::Decimal(i % 100));
+        w.recUnlock();
+        if (i == 10) {   // reading back in the middle sees every record written so far
+            w.goTo(3);
+            EXPECT_EQ(w.getC("STAWKA"), std::to_string(Ile - 2));
+            EXPECT_EQ(w.recCount(), 10u);
+        }
+    }
+    w.goTo(Ile);
+    w.put("PROCENT", rt::Decimal(7));   // a change of a gathered record
+    w.setOrder(1);
+    w.goTop();
+    EXPECT_EQ(w.getC("STAWKA"), "1");
+    EXPECT_EQ(w.recNo(), static_cast<std::uint32_t>(Ile));
+    EXPECT_EQ(w.getN("PROCENT"), rt::Decimal(7));
+    EXPECT_EQ(w.recCount(), static_cast<std::uint32_t>(Ile));
+    ZAMKNIJZBIOR(n);
+
+    // The file left behind holds the count, every record and the end mark.
+    ASSERT_TRUE(std::filesystem::exists(sciezka)) << sciezka;
+    auto plik = DbfFile::open(sciezka, false);
+    EXPECT_EQ(plik->count(), static_cast<std::uint32_t>(Ile));
+    const std::string bajty = tbltest::readFileBytes(sciezka);
+    ASSERT_EQ(bajty.size(), plik->headerLength() + Ile * plik->recordLength() + 1);
+    EXPECT_EQ(bajty.back(), '\x1a');
+    std::string ostatni(plik->recordLength(), ' ');
+    plik->read(Ile, 1, ostatni.data());
+    EXPECT_EQ(ostatni.substr(1, 4), "1   ");
+}
+
 // The dictionary follows the program's data paths through the process-wide variables.
 TEST(DictionaryFollowsPaths, RootAndYearFolderComeFromTheVariables)
 {
