@@ -29,6 +29,14 @@ tbl::TableDef zbuduj()
         {"UDZIAL", FieldType::Numeric, 7, 2},
         tbl::pola::C("KOD_T_UB", 6),
         tbl::pola::L("PKPIR_Z"),
+        // Contribution posting: social contributions in the book, deducted in their own
+        // month, Labour Fund in the return; the owner (PESEL) a co-operating person's
+        // contributions are added to; the payroll data of the year (XML).
+        tbl::pola::L("PKPIR"),
+        tbl::pola::L("SKLADKI"),
+        tbl::pola::L("FP_PIT"),
+        tbl::pola::C("WSP_PESEL", 11),
+        tbl::pola::M("ZUS_WSP"),
         // Exemption periods of the year as XML; a new year starts with it empty.
         tbl::pola::M("OKR_ZWOL"),
     };

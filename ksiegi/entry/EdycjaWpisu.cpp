@@ -829,6 +829,12 @@ EdycjaWpisu& EdycjaWpisu::ustawPESEL(const std::string& p)
         return *this;
     }
     cPESEL = p;
+    // Handed over after the fields were enabled, it must still reach the book columns.
+    if (!cPESEL.empty() && !lRyczalt) {
+        kolumny().cPESEL = cPESEL;
+        if (oPoleKolumn)
+            oPoleKolumn->ustawPESEL(cPESEL);
+    }
     return *this;
 }
 

@@ -8,6 +8,7 @@
 #include "runtime/NameRegistry.h"
 #include "tables/Tables.h"
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -68,7 +69,8 @@ bool usunPodBlokada(tbl::WorkArea& a)
     return true;
 }
 
-KsiegowanieDokumentu::Wynik przenies(tbl::WorkArea& zrodlo, std::string_view cel, const std::filesystem::path& folder)
+KsiegowanieDokumentu::Wynik przenies(tbl::WorkArea& zrodlo, std::string_view cel, const std::filesystem::path& folder,
+                                     KsiegowanieDokumentu::OtwartyDziennik* otwarty = nullptr)
 {
     using Wynik = KsiegowanieDokumentu::Wynik;
     if (zrodlo.eof())
@@ -98,10 +100,16 @@ KsiegowanieDokumentu::Wynik przenies(tbl::WorkArea& zrodlo, std::string_view cel
         zrodlo.flush();
     }
 
-    Tabela docelowa(cel, folder);
-    if (!docelowa.otwarta())
-        return Wynik::Blad;
-    if (znajdzUID(*docelowa, uid) != 0) {
+    // A bulk posting hands in the journal it opened and the UIDs it holds.
+    std::optional<Tabela> wlasna;
+    tbl::WorkArea* docelowa = otwarty ? &otwarty->dziennik : nullptr;
+    if (!docelowa) {
+        wlasna.emplace(cel, folder);
+        if (!wlasna->otwarta())
+            return Wynik::Blad;
+        docelowa = &**wlasna;
+    }
+    if (otwarty ? otwarty->uidy.count(uid) > 0 : znajdzUID(*docelowa, uid) != 0) {
         if (cel == ZapisKsiegowy::DZIENNIK) {
             // Already posted (a move that was cut short): the journal copy stays.
             tbl::WorkAreas::instance().select(zrodlo.number());
@@ -114,7 +122,7 @@ KsiegowanieDokumentu::Wynik przenies(tbl::WorkArea& zrodlo, std::string_view cel
             return Wynik::Zablokowany;
     }
 
-    tbl::WorkAreas::instance().select(docelowa.numer());
+    tbl::WorkAreas::instance().select(docelowa->number());
     zrodlo.goTo(rekord);
     if (!tbl::COPYRECORDFAST(zrodlo.number())) {
         docelowa->recUnlock();
@@ -122,6 +130,8 @@ KsiegowanieDokumentu::Wynik przenies(tbl::WorkArea& zrodlo, std::string_view cel
     }
     docelowa->flush();
     docelowa->recUnlock();
+    if (otwarty)
+        otwarty->uidy.insert(uid);
     if (auto& hak = KsiegowanieDokumentu::poSkopiowaniu())
         hak();
     tbl::WorkAreas::instance().select(zrodlo.number());
@@ -135,6 +145,11 @@ KsiegowanieDokumentu::Wynik przenies(tbl::WorkArea& zrodlo, std::string_view cel
 KsiegowanieDokumentu::Wynik KsiegowanieDokumentu::zaksieguj(tbl::WorkArea& wpisy, const std::filesystem::path& folder)
 {
     return przenies(wpisy, ZapisKsiegowy::DZIENNIK, folder);
+}
+
+KsiegowanieDokumentu::Wynik KsiegowanieDokumentu::zaksieguj(tbl::WorkArea& wpisy, OtwartyDziennik& dziennik)
+{
+    return przenies(wpisy, ZapisKsiegowy::DZIENNIK, {}, &dziennik);
 }
 
 KsiegowanieDokumentu::Wynik KsiegowanieDokumentu::odksieguj(tbl::WorkArea& dziennik, const std::filesystem::path& folder)

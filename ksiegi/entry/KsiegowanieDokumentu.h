@@ -14,6 +14,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
+#include <string>
 #include <string_view>
 
 namespace tbl {
@@ -34,6 +36,14 @@ public:
     // WPISY -> DZIENNIK for the current record of `wpisy`, in the same year folder
     // (`folder` empty: the open year's folder).
     static Wynik zaksieguj(tbl::WorkArea& wpisy, const std::filesystem::path& folder = {});
+    // The same move for a bulk posting: the journal is already open (a registered work
+    // area) and `uidy` holds the UIDs it has, kept up to date here, so that a document
+    // costs no walk of the journal.
+    struct OtwartyDziennik {
+        tbl::WorkArea& dziennik;
+        std::set<std::string>& uidy;
+    };
+    static Wynik zaksieguj(tbl::WorkArea& wpisy, OtwartyDziennik& dziennik);
     // DZIENNIK -> WPISY for the current record of `dziennik`.
     static Wynik odksieguj(tbl::WorkArea& dziennik, const std::filesystem::path& folder = {});
 

@@ -40,6 +40,12 @@ void OkresRejestru::ustaw(EwidencjaKsiegowa& e) const
 int zbudujRejestrKPiR(const OkresRejestru& okres, const std::string& tekstOkna,
                       const std::function<void(int, const OkresRejestru&)>& buduj)
 {
+    return zbudujRejestr(TabelaKPiR::NAZWA, okres, tekstOkna, buduj);
+}
+
+int zbudujRejestr(std::string_view tabela, const OkresRejestru& okres, const std::string& tekstOkna,
+                  const std::function<void(int, const OkresRejestru&)>& buduj)
+{
     const OkresRejestru o = okres.zDomyslnymi();
     std::unique_ptr<corekit::OknoOczekiwania> okno;
     if (!o.lBezOkna)
@@ -47,7 +53,7 @@ int zbudujRejestrKPiR(const OkresRejestru& okres, const std::string& tekstOkna,
     // A new table of this process alone: sole use spares a lock per row.
     tbl::OpenOptions opcje;
     opcje.exclusive = true;
-    const int obszar = tbl::OTWORZZBIOR(TabelaKPiR::NAZWA, opcje);
+    const int obszar = tbl::OTWORZZBIOR(tabela, opcje);
     if (obszar < 0)
         return obszar;
     buduj(obszar, o);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace ksiegi {
 
@@ -32,5 +33,8 @@ struct OkresRejestru {
 // open (then `buduj` is not called).
 int zbudujRejestrKPiR(const OkresRejestru& okres, const std::string& tekstOkna,
                       const std::function<void(int obszar, const OkresRejestru& zDomyslnymi)>& buduj);
+// The same on a new work table of another dictionary name (a temporary table's layout).
+int zbudujRejestr(std::string_view tabela, const OkresRejestru& okres, const std::string& tekstOkna,
+                  const std::function<void(int obszar, const OkresRejestru& zDomyslnymi)>& buduj);
 
 } // namespace ksiegi

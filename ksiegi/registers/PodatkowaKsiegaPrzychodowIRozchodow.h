@@ -4,13 +4,16 @@
 // company's numbering kind (TypNumeracji). "FP" documents (from 1 October 2020, unless
 // oUstawieniaFirmy:PKPIRFP) and bad-debt relief entries stay out; with
 // oUstawieniaFirmy:PKPIR_NR the Lp is written back into the document's PKPIR.
-// Documents that the cash method of income tax takes out of the walk (from 2025, FIRMA
-// KAS_PIT) get no row here; their payment rows are not built in this class.
+// Under the cash method of income tax (from 2025, FIRMA KAS_PIT) a settled document gets no
+// row of its own: each of its payments (ZAPLATK) becomes a row with the payment's share of
+// the document's amounts, dated on the payment day, and revenue still unpaid on the 730th
+// day after the document date is booked on that day.
 #pragma once
 
 #include "ksiegi/registers/EwidencjaKsiegowa.h"
 
 #include "runtime/Date.h"
+#include "runtime/Decimal.h"
 
 #include <array>
 #include <optional>
@@ -34,6 +37,21 @@ public:
     PodatkowaKsiegaPrzychodowIRozchodow& uzupelnijNieodliczonyVatRecznie();
     // Some year of the company with data uses the method (1 = cash method, 0 = not).
     bool metodaJestUzywana(int metoda);
+    // Books the cash-method payments of the period (ZAPLATK, by the later of the payment
+    // and document dates): one row per document record, payment day and currency.
+    void przegladajZaplaty();
+    // Books `nKwota` (home currency) paid on `dData` as a new row: a copy of the document
+    // record current in the selected area, cut to the payment's share. Nothing outside the
+    // period. The selection and the record's position are the same afterwards.
+    void zaplata(int nRok, const std::string& cNazwaSkr, const std::string& cNumerDok, const rt::Date& dDataDok,
+                 const rt::Date& dData, const rt::Decimal& nKwota);
+
+    // A document's payments: {booking date, home-currency amount}, the one being booked last.
+    struct Wplata {
+        rt::Date data;
+        rt::Decimal kwota;
+    };
+    using ListaWplat = std::vector<Wplata>;
 
     // Builds the book of the period and returns its work area: selected, in the book's
     // order, on its first row; the caller closes it. Empty arguments take the defaults:
@@ -55,7 +73,21 @@ protected:
 
 private:
     int numerPoczatkowy(int rok, int miesiac);
+    // Net and VAT of payment k (1-based) of the list in a rate group of the current record,
+    // rounding carried on through the groups before it; with `bezNP` the not-subject group
+    // is left out and the base is the gross less it.
+    std::pair<rt::Decimal, rt::Decimal> obliczUdzial(const std::string& stawka, const ListaWplat& lista, std::size_t k,
+                                                     const rt::Date& data, bool bezNP);
+    // Amount of payment k in a book column of the current record, rounding carried on.
+    rt::Decimal obliczUdzialPKPiR(int kolumna, const ListaWplat& lista, std::size_t k);
+    // The current record of a document takes part in the cash method of this book.
+    bool wMetodzieKasowej();
+    // The earlier payments of the document (booked before `dData`) that fall to the current
+    // record: the payments fill the document's records in file order.
+    ListaWplat wczesniejszeWplatyRekordu(int nRok, const rt::Date& dData);
 
+    std::vector<std::string> aStawki;
+    std::vector<int> aKolumny;
     int nNumer = 0;
     std::vector<std::pair<int, bool>> aKasowyPIT;
 

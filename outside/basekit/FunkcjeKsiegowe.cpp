@@ -2,6 +2,7 @@
 #include "basekit/FunkcjeKsiegowe.h"
 
 #include "basekit/CzlonekZmiennej.h"
+#include "basekit/StawkiVat.h"
 #include "runtime/NameRegistry.h"
 #include "runtime/Zmienne.h"
 #include "tables/Tables.h"
@@ -256,6 +257,52 @@ std::string memo(const std::string& tabela, std::string_view pole)
 
 std::string FunkcjeKsiegowe::NOTATKI(const std::string& tabela) { return memo(tabela, "NOTATKI"); }
 std::string FunkcjeKsiegowe::OPIS_KDBR(const std::string& tabela) { return memo(tabela, "OPIS_KDBR"); }
+
+namespace {
+
+// The entry columns of the tax book; 9 and 15 only total them.
+constexpr int kolumnyWpisu[] = {7, 8, 10, 11, 12, 13, 14, 16, 17};
+
+rt::Decimal liczbaPola(const tbl::WorkArea& a, const std::string& pole)
+{
+    return a.isFieldDefined(pole) ? a.getN(pole) : rt::Decimal();
+}
+
+bool zapisanyPodzial(const tbl::WorkArea& a)
+{
+    for (int k : kolumnyWpisu)
+        if (!liczbaPola(a, "K_" + std::to_string(k)).isZero())
+            return true;
+    return false;
+}
+
+// The whole book amount: net over every rate group of a VAT-register document, else gross.
+rt::Decimal kwotaCalkowita(const tbl::WorkArea& a)
+{
+    if (liczbaPola(a, "REJESTR").isZero())
+        return liczbaPola(a, "BRUTTO");
+    return StawkiVat::FieldTotalNetto();
+}
+
+} // namespace
+
+rt::Decimal FunkcjeKsiegowe::wartoscKsiegowaCalkowita(int kolumna)
+{
+    const tbl::WorkArea& a = tbl::WorkAreas::instance().current();
+    if (a.eof() || kolumna < 7 || kolumna > 17)
+        return {};
+    if (zapisanyPodzial(a))
+        return liczbaPola(a, "K_" + std::to_string(kolumna));
+    return liczbaPola(a, "KSIEGA") == rt::Decimal(kolumna) ? kwotaCalkowita(a) : rt::Decimal();
+}
+
+rt::Decimal FunkcjeKsiegowe::wartoscKsiegowaCalkowita()
+{
+    rt::Decimal s;
+    for (int k : kolumnyWpisu)
+        s += wartoscKsiegowaCalkowita(k);
+    return s;
+}
 
 namespace {
 

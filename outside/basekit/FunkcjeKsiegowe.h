@@ -1,11 +1,13 @@
 // The book-entry functions `FunkcjeKsiegowe`: document identifiers, booking dates, moving a
-// book record between tables, the notes of the current record and the change notice of
-// book documents. Book values, tax reliefs and columns are not built here.
+// book record between tables, the notes of the current record, the change notice of
+// book documents and a record's amounts in the tax-book columns. Tax reliefs are not
+// built here.
 // Every function works on the current record of the selected work area unless it names
 // a table. Reached by name as `FunkcjeKsiegowe():newUID()` and so on.
 #pragma once
 
 #include "runtime/Date.h"
+#include "runtime/Decimal.h"
 #include "runtime/Value.h"
 
 #include <cstdint>
@@ -67,6 +69,13 @@ public:
     // area when empty); "" when the table has no such field.
     static std::string NOTATKI(const std::string& tabela = {});
     static std::string OPIS_KDBR(const std::string& tabela = {});
+
+    // Book value of the current record in a tax-book column (7 to 17): its own K_ field
+    // when the record stores a split into columns, else its whole amount (the net total of
+    // a VAT-register document, the gross of any other) when KSIEGA is that column, else 0.
+    // Without a column: the whole book value, over the entry columns (not the sums 9, 15).
+    static rt::Decimal wartoscKsiegowaCalkowita(int kolumna);
+    static rt::Decimal wartoscKsiegowaCalkowita();
 };
 
 } // namespace basekit

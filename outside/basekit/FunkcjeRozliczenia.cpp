@@ -2,10 +2,14 @@
 // ZAPLATK is opened on its own here, so the caller's selection and record stay as they were.
 #include "basekit/FunkcjeRozliczenia.h"
 
+#include "basekit/Kursy.h"
+#include "basekit/Waluta.h"
 #include "runtime/Messages.h"
 #include "runtime/NameRegistry.h"
 #include "runtime/Zmienne.h"
 #include "tables/Tables.h"
+
+#include <algorithm>
 
 namespace basekit {
 
@@ -120,6 +124,89 @@ bool FunkcjeRozliczenia::UsunZaplateDoDokumentu(int rok)
         rt::NIEPOWODZENIE("Nie można usunąć zapłat dokumentu " + d.numer + ": " + e.what());
         return false;
     }
+}
+
+namespace {
+
+std::string tekstPola(const tbl::WorkArea& a, std::string_view nazwa)
+{
+    return a.isFieldDefined(nazwa) ? a.getC(nazwa) : std::string();
+}
+
+// The sign-aware cap: a part of `wartosc` no larger than it and not of the other sign.
+rt::Decimal wGranicach(const rt::Decimal& kwota, const rt::Decimal& wartosc)
+{
+    const rt::Decimal zero;
+    if (wartosc >= zero)
+        return std::clamp(kwota, zero, wartosc);
+    return std::clamp(kwota, wartosc, zero);
+}
+
+} // namespace
+
+rt::Decimal FunkcjeRozliczenia::wartoscRozrachunkuWWalucie()
+{
+    const tbl::WorkArea& a = tbl::WorkAreas::instance().current();
+    if (a.eof())
+        return {};
+    const rt::Decimal r = pole(a, "WARTOSC_R");
+    if (!r.isZero())
+        return r;
+    return Waluta::krajowa(tekstPola(a, "WALUTA")) ? pole(a, "BRUTTO") : rt::Decimal();
+}
+
+rt::Decimal FunkcjeRozliczenia::wartoscRozrachunku()
+{
+    const tbl::WorkArea& a = tbl::WorkAreas::instance().current();
+    const std::string waluta = tekstPola(a, "WALUTA");
+    const rt::Decimal w = wartoscRozrachunkuWWalucie();
+    if (Waluta::krajowa(waluta))
+        return w;
+    return rt::ZAOKRAGLIJ(Kursy::przelicz(w, pole(a, "KURS"), waluta), 2);
+}
+
+rt::Decimal FunkcjeRozliczenia::doZaplaty()
+{
+    tbl::WorkArea& a = tbl::WorkAreas::instance().current();
+    if (a.eof())
+        return {};
+    const std::string waluta = tekstPola(a, "WALUTA");
+    const bool krajowa = Waluta::krajowa(waluta);
+    const rt::Decimal kurs = pole(a, "KURS");
+    const rt::Decimal wartosc = wartoscRozrachunkuWWalucie();
+    const int rok = static_cast<int>(pole(a, "ROK").toInt64());
+    const Dokument d = biezacyDokument(a);
+
+    rt::Decimal zaplacono;
+    if (const tbl::TableDef* def = tbl::Dictionary::instance().find("ZAPLATK")) {
+        const std::filesystem::path folder = folderRoku(rok);
+        std::error_code ec;
+        if (std::filesystem::exists(folder / def->fileName, ec)) {
+            auto z = tbl::openTable(*def, false, folder);
+            for (z->goTop(); !z->eof(); z->skip())
+                if (nalezy(*z, rok, d)) {
+                    const std::string w = z->getC("WALUTA");
+                    const rt::Decimal kwota = z->getN("KWOTA");
+                    if (Waluta::krajowa(w) == krajowa && (krajowa || Waluta::normalizuj(w) == Waluta::normalizuj(waluta)))
+                        zaplacono += kwota;
+                    else if (Waluta::krajowa(w) && !kurs.isZero())
+                        zaplacono += kwota.divide(kurs, 2);
+                }
+        }
+    }
+
+    // The records of the document before this one take their part of the payments first.
+    const std::uint32_t tenRekord = a.recNo();
+    for (a.goTop(); !a.eof() && a.recNo() != tenRekord; a.skip())
+        if (a.getN("ROK") == rt::Decimal(rok) && a.getC("NAZWA_SKR") == d.nazwaSkr && a.getC("NUMER_DOK") == d.numer &&
+            a.getD("DATA") == d.data)
+            zaplacono -= wGranicach(zaplacono, wartoscRozrachunkuWWalucie());
+    a.goTo(tenRekord);
+
+    const rt::Decimal reszta = wartosc - wGranicach(zaplacono, wartosc);
+    if (krajowa || reszta == wartosc)
+        return krajowa ? reszta : wartoscRozrachunku();
+    return rt::ZAOKRAGLIJ(Kursy::przelicz(reszta, kurs, waluta), 2);
 }
 
 namespace {

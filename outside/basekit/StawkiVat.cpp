@@ -113,4 +113,74 @@ RT_REGISTER_CLASS("STAWKIVAT", std::function<std::shared_ptr<rt::Object>()>([] {
 
 } // namespace
 
+
+// --- Rate groups of the current record ----------------------------------------------------
+
+namespace {
+
+bool tylkoNetto(const std::string& kod) { return kod == "0" || kod == "ZWOL" || kod == StawkiVat::KOD_NP; }
+
+std::optional<rt::Decimal> czytaj(const std::string& pole)
+{
+    const tbl::WorkArea& a = tbl::WorkAreas::instance().current();
+    if (!a.isFieldDefined(pole))
+        return std::nullopt;
+    return a.getN(pole);
+}
+
+bool zapisz(const std::string& pole, const rt::Decimal& kwota)
+{
+    tbl::WorkArea& a = tbl::WorkAreas::instance().current();
+    if (!a.isFieldDefined(pole))
+        return false;
+    a.put(pole, kwota);
+    return true;
+}
+
+} // namespace
+
+const std::vector<std::string>& StawkiVat::WszystkieStawki()
+{
+    static const std::vector<std::string> k{"22", "12", "07", "03", "81", "82", "83", "84", "0", "ZWOL", KOD_NP};
+    return k;
+}
+
+std::optional<rt::Decimal> StawkiVat::FieldNettoSBD(const std::string& kod, const rt::Date&)
+{
+    return czytaj("NETTO" + kod);
+}
+
+std::optional<rt::Decimal> StawkiVat::FieldVATSBD(const std::string& kod, const rt::Date&)
+{
+    if (tylkoNetto(kod))
+        return std::nullopt;
+    return czytaj("VAT" + kod);
+}
+
+bool StawkiVat::FieldNettoSBD(const std::string& kod, const rt::Date&, const rt::Decimal& kwota)
+{
+    return zapisz("NETTO" + kod, kwota);
+}
+
+bool StawkiVat::FieldVATSBD(const std::string& kod, const rt::Date&, const rt::Decimal& kwota)
+{
+    return !tylkoNetto(kod) && zapisz("VAT" + kod, kwota);
+}
+
+rt::Decimal StawkiVat::FieldTotalNetto()
+{
+    rt::Decimal s;
+    for (const std::string& k : WszystkieStawki())
+        s += FieldNettoSBD(k, {}).value_or(rt::Decimal());
+    return s;
+}
+
+rt::Decimal StawkiVat::FieldTotalBrutto()
+{
+    rt::Decimal s = FieldTotalNetto();
+    for (const std::string& k : WszystkieStawki())
+        s += FieldVATSBD(k, {}).value_or(rt::Decimal());
+    return s;
+}
+
 } // namespace basekit

@@ -38,6 +38,23 @@ public:
     // one date the one entered later. None before the first set or for the empty date.
     std::optional<ZestawStawek> obowiazujace(const rt::Date& dzien);
 
+    // The rate groups of a book record, by the suffix of their fields NETTO<code> and
+    // VAT<code>: the four rate slots, the transitional slots 81 to 84, then the net-only
+    // groups 0 %, exempt and not subject to VAT (KOD_NP), which have no VAT field.
+    static constexpr const char* KOD_NP = "_NP";
+    static const std::vector<std::string>& WszystkieStawki();
+    // On the current record of the selected work area. The groups keep their fields
+    // whatever the date (the date chooses the rate, not the field). None when the record
+    // has no such field.
+    static std::optional<rt::Decimal> FieldNettoSBD(const std::string& kod, const rt::Date& dzien);
+    static std::optional<rt::Decimal> FieldVATSBD(const std::string& kod, const rt::Date& dzien);
+    // Write the amount; false when the record has no such field. The caller holds the lock.
+    static bool FieldNettoSBD(const std::string& kod, const rt::Date& dzien, const rt::Decimal& kwota);
+    static bool FieldVATSBD(const std::string& kod, const rt::Date& dzien, const rt::Decimal& kwota);
+    // Net, and net plus VAT, over every group of the current record.
+    static rt::Decimal FieldTotalNetto();
+    static rt::Decimal FieldTotalBrutto();
+
     std::string className() const override { return "STAWKIVAT"; }
     // Messages: Wczytaj(); stawki(date) the five rates as an array, NIL when no set is in
     // force; okresPrzejsciowy(date) the transition flag of that set (false when none).

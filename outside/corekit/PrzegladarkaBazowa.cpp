@@ -50,6 +50,8 @@ QColor kolor(const rt::Value& v)
         const long long rgb = k - 16777216;
         return QColor(static_cast<int>(rgb & 0xFF), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>((rgb >> 16) & 0xFF));
     }
+    if (k == 8)   // palette dark grey
+        return QColor(Qt::darkGray);
     return {};
 }
 

@@ -4,6 +4,7 @@
 #include "Xql.h"
 
 #include "SqliteDbf.h"
+#include "runtime/CodePage.h"
 #include "runtime/Messages.h"
 
 #include <optional>
@@ -22,6 +23,15 @@ std::string upper(std::string_view s) {
 void identityFunction(sqlite3_context* ctx, int, sqlite3_value**) {
     if (auto id = sqlitedbf::lastIdentity()) sqlite3_result_int64(ctx, *id);
     else sqlite3_result_null(ctx);
+}
+
+// UPPER with the Polish letters, as the SQL server has it (SQLite's own folds ASCII only),
+// so that a case-blind test gives the same rows here and on the DBF side.
+void upperFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const std::string u = rt::upper(t ? t : "");
+    sqlite3_result_text(ctx, u.c_str(), static_cast<int>(u.size()), SQLITE_TRANSIENT);
 }
 
 // A query result: read-only, except that a single-table "SELECT *" result writes a
@@ -468,6 +478,8 @@ sqlite3* xqlDatabase() {
         if (sqlite3_open(":memory:", &d) != SQLITE_OK) throw rt::Error("Nie można uruchomić silnika zapytań SQLite.");
         sqlitedbf::registerOn(d);
         sqlite3_create_function(d, "xql_identity", 0, SQLITE_UTF8, nullptr, identityFunction, nullptr, nullptr);
+        sqlite3_create_function(d, "UPPER", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, upperFunction, nullptr,
+                                nullptr);
         return d;
     }();
     return db;

@@ -1,6 +1,7 @@
 // Posting of contributions from the owners' list: the "   Księguj ZUS" button of a company
 // keeping the tax book, the owners-table checks with their failures, the menu at the
-// button, the choice dialog, and the plain refusal while the payroll library is absent.
+// button, the choice dialog, and the missing-data message for an owner without
+// contribution data.
 #include "kalvero/partners/PlanWspolnikow.h"
 #include "kalvero/partners/Wspolnik.h"
 #include "ksiegi/registers/KsiegowanieZUS.h"
@@ -79,7 +80,7 @@ TEST_F(KsiegowanieZUSTest, NoOwnerOrNoShareStopsWithItsFailureAndKeepsTheCallers
     }
 }
 
-TEST_F(KsiegowanieZUSTest, ListButtonPopsUpTheMenuAndTheChoiceEndsInAPlainRefusal)
+TEST_F(KsiegowanieZUSTest, ListButtonPopsUpTheMenuAndTheChoiceTellsOfMissingData)
 {
     dopisz("Kowalski", 50);
     dopisz("Bezudziałowy", 0);
@@ -100,7 +101,8 @@ TEST_F(KsiegowanieZUSTest, ListButtonPopsUpTheMenuAndTheChoiceEndsInAPlainRefusa
     EXPECT_EQ(k->menu()->znajdz("Księguj bez DW"), 1);
     EXPECT_EQ(k->menu()->znajdz("Księguj z DW"), 2);
 
-    // Two owners: the month and the owner are chosen; OK tells that nothing was posted.
+    // Two owners: the month and the owner are chosen; OK finds no contribution data of the
+    // owner (no PESEL given) and says so.
     gui::Pilot::gdyModalne([](gui::OknoBazowe& o) {
         EXPECT_EQ(o.title(), "Wybór wspólnika i miesiąca księgowania ZUS");
         auto* miesiac = gui::Pilot::znajdz<corekit::PoleZwijane>(o);
@@ -115,7 +117,7 @@ TEST_F(KsiegowanieZUSTest, ListButtonPopsUpTheMenuAndTheChoiceEndsInAPlainRefusa
     });
     komunikaty->clear();
     EXPECT_TRUE(k->menu()->wybierz(2));
-    EXPECT_EQ(komunikaty->texts(), std::vector<std::string>{KsiegowanieZUS::BRAK_MODULU_PLAC});
+    EXPECT_EQ(komunikaty->texts(), std::vector<std::string>{KsiegowanieZUS::brakDanych("", 2025)});
 
     // Anuluj posts nothing and says nothing.
     gui::Pilot::gdyModalne([](gui::OknoBazowe& o) { gui::Pilot::nacisnij(o, "Anuluj"); });

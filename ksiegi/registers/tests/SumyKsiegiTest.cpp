@@ -10,6 +10,7 @@
 #include "formprint/Wydruki.h"
 #include "gui/Pilot.h"
 #include "runtime/Error.h"
+#include "runtime/NameRegistry.h"
 
 #include "ksiegi/registers/tests/support/KsiegaTestowa.h"
 
@@ -383,6 +384,50 @@ TEST_F(SumyKsiegiTest, WindowLaysTheTotalsOnTabsPerLayoutKindAndPrintsThePeriodA
         gui::Pilot::nacisnij(okno, "OK");
         EXPECT_EQ(okno.status(), 0);
     }
+    gui::Pilot::obsluzZdarzenia();
+}
+
+} // namespace
+
+namespace {
+
+// The menus open the totals and income windows by class name with a month or a pair of
+// dates; anything else is refused before a window opens.
+TEST_F(SumyKsiegiTest, WindowsOpenByNameWithTheirPeriod)
+{
+    gui::Pilot::aplikacja();
+    struct Przypadek {
+        const char* klasa;
+        rt::Value okres;
+        const char* tytul;
+    };
+    const std::vector<Przypadek> przypadki = {
+        {"PodatkowaKsiegaPrzychodowIRozchodowSumy", rt::Value(3), "Sumy"},
+        {"PodatkowaKsiegaPrzychodowIRozchodowSumy", rt::Value(rt::Array{rt::Date(2025, 2, 1), rt::Date(2025, 3, 31)}),
+         "Sumy"},
+        {"PodatkowaKsiegaPrzychodowIRozchodowSumyKompaktowe", rt::Value(3), nullptr},
+        {"DochodRoczny", rt::Value(12), nullptr},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.klasa);
+        std::string tytul;
+        bool otwarte = false;
+        gui::Pilot::gdyModalne([&](gui::OknoBazowe& okno) {
+            otwarte = true;
+            tytul = okno.title();
+            gui::Pilot::nacisnij(okno, "OK");
+        });
+        const rt::Value args[] = {p.okres};
+        EXPECT_EQ(rt::createByClassName(p.klasa, args), rt::Value(true));
+        EXPECT_TRUE(otwarte);
+        if (p.tytul) {
+            EXPECT_EQ(tytul, p.tytul);
+        }
+    }
+    // Refused before any window: none is waited for here.
+    const rt::Value zle[] = {rt::Value("marzec")};
+    EXPECT_THROW(rt::createByClassName("PodatkowaKsiegaPrzychodowIRozchodowSumy", zle), rt::Error);
+    EXPECT_TRUE(gui::OknoBazowe::otwarte().empty());
     gui::Pilot::obsluzZdarzenia();
 }
 

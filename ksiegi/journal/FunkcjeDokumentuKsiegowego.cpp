@@ -1,0 +1,208 @@
+// Book value, periods, totals, look-up and deletion of one stored book document.
+#include "ksiegi/journal/FunkcjeDokumentuKsiegowego.h"
+
+#include "basekit/FunkcjeKsiegowe.h"
+#include "ksiegi/entry/DokumentKsiegowy.h"
+#include "ksiegi/entry/EdycjaWpisuWspolne.h"
+#include "ksiegi/entry/KolumnyKsiegi.h"
+#include "ksiegi/entry/ZapisKsiegowy.h"
+#include "runtime/Messages.h"
+#include "runtime/Zmienne.h"
+#include "tables/Tables.h"
+#include "tables/Xql.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace ksiegi {
+
+namespace {
+
+int liczba(const tbl::WorkArea& r, std::string_view pole)
+{
+    return r.isFieldDefined(pole) ? static_cast<int>(r.getN(pole).toInt64()) : 0;
+}
+
+rt::Decimal kwota(const tbl::WorkArea& r, const std::string& pole)
+{
+    return r.isFieldDefined(pole) ? r.getN(pole) : rt::Decimal(0);
+}
+
+rt::Decimal grosze(const rt::Decimal& d) { return rt::ZAOKRAGLIJ(d, 2); }
+
+// The booking date of the record, as FunkcjeKsiegowe reads it from the selected area.
+rt::Date dataKsiegowania(const tbl::WorkArea& r)
+{
+    tbl::SelectGuard wybor;
+    tbl::WorkAreas::instance().select(r.number());
+    return basekit::FunkcjeKsiegowe::dataKsiegowania();
+}
+
+// `oFirma:zawieszona(month)` when the company answers it, else the twelve marks of its
+// `ZAWIESZONA` text (blank or "0" an active month), as the entry editor reads them.
+bool miesiacZawieszony(int miesiac, const std::string& zawieszona)
+{
+    const rt::Value o = rt::Zmienne::instance().get("oFirma");
+    if (o.isObject() && o.asObject() && o.asObject()->hasMember("zawieszona")) {
+        const rt::Value arg[] = {rt::Value(miesiac)};
+        return wpis::logiczna(o.asObject()->send("zawieszona", arg));
+    }
+    if (miesiac < 1 || static_cast<int>(zawieszona.size()) < miesiac)
+        return false;
+    const char znak = zawieszona[static_cast<std::size_t>(miesiac - 1)];
+    return znak != ' ' && znak != '0';
+}
+
+bool nazwaTabeli(std::string_view t)
+{
+    return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+    });
+}
+
+} // namespace
+
+rt::Decimal FunkcjeDokumentuKsiegowego::wartoscKsiegowa(const tbl::WorkArea& r)
+{
+    if (liczba(r, "REJESTR") == 0)
+        return kwota(r, "BRUTTO");
+    return sumaNetto(r);
+}
+
+rt::Decimal FunkcjeDokumentuKsiegowego::wartoscKsiegowa(const tbl::WorkArea& r, int kolumna)
+{
+    bool podzial = false;
+    for (const std::string& p : KolumnyKsiegi(false).kolumny())
+        if (!kwota(r, p).isZero())
+            podzial = true;
+    if (!podzial)
+        return liczba(r, "KSIEGA") == kolumna ? wartoscKsiegowa(r) : rt::Decimal(0);
+    return kwota(r, "K_" + std::to_string(kolumna));
+}
+
+bool FunkcjeDokumentuKsiegowego::wartoscNiezgodnaZKolumnami(const tbl::WorkArea& r)
+{
+    if (r.eof() || !r.isFieldDefined("KSIEGA") || wpis::logiczna(wpis::firma("ryczalt")))
+        return false;
+    if (!wpis::logiczna(wpis::firma("pkpir")))
+        return false;
+    const int ksiega = liczba(r, "KSIEGA");
+    auto suma = [&r](int od, int do_) {
+        rt::Decimal s;
+        for (int k = od; k <= do_; ++k)
+            s += grosze(wartoscKsiegowa(r, k));
+        return grosze(s);
+    };
+    const rt::Decimal wartosc = grosze(wartoscKsiegowa(r));
+    // Column 16 holds what is not a cost of the period: it stays out of the cost sum.
+    if (ksiega >= 10 && ksiega <= 16)
+        return wartosc != suma(10, 15);
+    if (ksiega >= 7 && ksiega <= 8)
+        return wartosc != suma(7, 8);
+    return false;
+}
+
+bool FunkcjeDokumentuKsiegowego::dotyczyOkresuZamknietego(const tbl::WorkArea& r)
+{
+    if (r.eof())
+        return false;
+    const rt::Value z = wpis::ustawieniaFirmy("ZAMK_DATA");
+    if (!z.isDate() || z.asDate().empty())
+        return false;
+    const rt::Date zamk = z.asDate();
+    if (const rt::Date k = dataKsiegowania(r); !k.empty() && zamk >= k)
+        return true;
+    if (liczba(r, "REJESTR") == 0)
+        return false;
+    for (const char* strona : {"O", "D"})
+        if (const rt::Date d = DokumentKsiegowy::dataZaliczeniaDoVatRekordu(r, strona); !d.empty() && zamk >= d)
+            return true;
+    return false;
+}
+
+bool FunkcjeDokumentuKsiegowego::dotyczyOkresuZawieszonego(const tbl::WorkArea& r)
+{
+    if (r.eof())
+        return false;
+    const rt::Value zaw = wpis::firma("ZAWIESZONA");
+    const std::string tekst = wpis::tekst(zaw);
+    if (zaw.isNil() || (zaw.isText() && wpis::przytnij(tekst).empty()) || (zaw.isLogical() && !zaw.asLogical()))
+        return false;
+    const int rok = wpis::rokKsiegowy();
+    auto zawieszony = [&](const rt::Date& d) { return !d.empty() && d.year() == rok && miesiacZawieszony(d.month(), tekst); };
+    if (zawieszony(dataKsiegowania(r)))
+        return true;
+    if (liczba(r, "REJESTR") == 0)
+        return false;
+    for (const char* strona : {"O", "D"})
+        if (zawieszony(DokumentKsiegowy::dataZaliczeniaDoVatRekordu(r, strona)))
+            return true;
+    return false;
+}
+
+rt::Decimal FunkcjeDokumentuKsiegowego::sumaNetto(const tbl::WorkArea& r)
+{
+    rt::Decimal s;
+    for (const std::string& k : ZapisKsiegowy::kodyStawek())
+        s += kwota(r, "NETTO" + k);
+    return s;
+}
+
+rt::Decimal FunkcjeDokumentuKsiegowego::sumaVat(const tbl::WorkArea& r)
+{
+    rt::Decimal s;
+    for (const std::string& k : ZapisKsiegowy::kodyStawek())
+        s += kwota(r, "VAT" + k);
+    return s;
+}
+
+rt::Date FunkcjeDokumentuKsiegowego::dataSprzedazy(const tbl::WorkArea& r)
+{
+    return r.isFieldDefined("DATA_SPRZ") ? r.getD("DATA_SPRZ") : rt::Date();
+}
+
+rt::Date FunkcjeDokumentuKsiegowego::dataOtrzymania(const tbl::WorkArea& r)
+{
+    return r.isFieldDefined("DATA_OTRZ") ? r.getD("DATA_OTRZ") : rt::Date();
+}
+
+rt::Date FunkcjeDokumentuKsiegowego::miesiacVat(const tbl::WorkArea& r)
+{
+    if (r.eof())
+        return {};
+    return DokumentKsiegowy::dataZaliczeniaDoVatRekordu(r, "");
+}
+
+std::uint32_t FunkcjeDokumentuKsiegowego::znajdzPoUID(std::string_view tabela, int rok, const std::string& uid,
+                                                      const std::string& numer)
+{
+    if (!nazwaTabeli(tabela))
+        return 0;
+    tbl::XqlQuery q("FROM " + std::string(tabela) + " WHERE ROK={1} AND UID={2}", {rt::Value(rok), rt::Value(uid)});
+    if (!q)
+        return 0;
+    const std::uint32_t pierwszy = static_cast<std::uint32_t>(q.recNo());
+    if (q.get("NUMER_DOK").toDisplay() == numer)
+        return pierwszy;
+    while (q.next())
+        if (q.get("NUMER_DOK").toDisplay() == numer)
+            return static_cast<std::uint32_t>(q.recNo());
+    return pierwszy;
+}
+
+bool FunkcjeDokumentuKsiegowego::usunDokumentKsiegowy(tbl::WorkArea& r, const std::string& tabela)
+{
+    if (r.eof())
+        return false;
+    if (!r.recLock()) {
+        rt::NIEPOWODZENIE("Dokument jest w tej chwili edytowany przez innego użytkownika. Spróbuj ponownie później.");
+        return false;
+    }
+    r.deleteRecord();
+    r.flush();
+    r.recUnlock();
+    basekit::FunkcjeKsiegowe::zmianaWDokumentachKsiegowych(tabela);
+    return true;
+}
+
+} // namespace ksiegi

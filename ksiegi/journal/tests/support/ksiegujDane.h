@@ -1,0 +1,71 @@
+// Fixtures of the posting and sales-record tests: a temporary data root with the open year
+// 2025 (month 3), the company and company-settings objects with members a test sets, and
+// entered documents written straight into WPISY.
+#pragma once
+
+#include "runtime/Date.h"
+#include "runtime/Decimal.h"
+#include "runtime/Value.h"
+#include "tables/Tables.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ksieguj_testy {
+
+// An object whose members are the entries of `czlonki` (names fold case).
+class ObiektCzlonkow : public rt::Object {
+public:
+    std::string className() const override { return "ObiektTestowy"; }
+    rt::Value send(std::string_view m, std::span<const rt::Value> a) override;
+    bool hasMember(std::string_view m) const override;
+    std::map<std::string, rt::Value> czlonki;
+};
+
+class KatalogRoku {
+public:
+    explicit KatalogRoku(int rok = 2025, int miesiac = 3);
+    ~KatalogRoku();
+    KatalogRoku(const KatalogRoku&) = delete;
+    KatalogRoku& operator=(const KatalogRoku&) = delete;
+    const std::filesystem::path& korzen() const { return korzen_; }
+    std::filesystem::path folderRoku() const;
+    // ZAMK_DATA of the company settings: periods up to this day are closed.
+    void zamknieteDo(const rt::Date& d) { ustawienia->czlonki["ZAMK_DATA"] = d; }
+
+    std::shared_ptr<ObiektCzlonkow> firma;
+    std::shared_ptr<ObiektCzlonkow> ustawienia;
+
+private:
+    std::filesystem::path korzen_;
+};
+
+struct Dokument {
+    Dokument(std::string n, std::string u, int m = 3, int d = 10, int r = 0, rt::Date dt = {})
+        : numer(std::move(n)), uid(std::move(u)), miesiac(m), dzien(d), rejestr(r), data(dt)
+    {
+    }
+    std::string numer;
+    std::string uid;
+    int miesiac;        // MIES_KS
+    int dzien;
+    int rejestr;
+    rt::Date data;      // DATA; empty: the booking day
+};
+
+// Appends the document to WPISY of the open year through a table opened for this alone
+// (as another workstation would); answers its record number.
+std::uint32_t dopisz(const Dokument& d, long long id = 0);
+
+// Every field of the current record, in file order.
+std::vector<rt::Value> pola(const tbl::WorkArea& a);
+// The live records of a table of the open year by UID, with all their fields.
+std::map<std::string, std::vector<rt::Value>> zawartosc(std::string_view tabela);
+// The UIDs in the table's natural order.
+std::vector<std::string> uidy(std::string_view tabela);
+
+} // namespace ksieguj_testy
