@@ -195,7 +195,11 @@ void PodatkowaKsiegaPrzychodowIRozchodow::przegladajDokumenty(const std::string&
         if (przytnij(u.tekst(z, "OZN_VAT")) == "FP" && !data.empty() && data >= odciecieFP && !fpWKsiedze)
             continue;
         const rt::Date dataKsiegowania = basekit::FunkcjeKsiegowe::dataKsiegowania(e.Rok);
-        const int m = (liczbaPola(z, "ROZL_TYP") == 0 || data.empty()) ? 0 : metoda(data);
+        // A document the user left out of the method (no KAS_PIT) is booked as a whole.
+        const int m = (liczbaPola(z, "ROZL_TYP") == 0 || !basekit::FunkcjeKsiegowe::moznaZastosowacKasowyPIT() ||
+                       data.empty())
+                          ? 0
+                          : metoda(data);
         if (m == 1) {
             // Booked payment by payment; revenue unpaid on the 730th day is booked that day.
             // What is unpaid is counted by that day: payments after it are not booked, so
@@ -350,7 +354,8 @@ bool PodatkowaKsiegaPrzychodowIRozchodow::wMetodzieKasowej()
 {
     const tbl::WorkArea& a = tbl::WorkAreas::instance().current();
     const UkladPol& u = UkladPol::dla(a);
-    if (liczbaPola(a, "KSIEGA") == 0 || ulgaNaZleDlugi(a) || liczbaPola(a, "ROZL_TYP") == 0)
+    if (liczbaPola(a, "KSIEGA") == 0 || ulgaNaZleDlugi(a) || liczbaPola(a, "ROZL_TYP") == 0 ||
+        !basekit::FunkcjeKsiegowe::moznaZastosowacKasowyPIT())
         return false;
     const rt::Date data = u.data(a, "DATA");
     if (data.empty())

@@ -51,8 +51,8 @@ protected:
         rt::Zmienne::instance().set("TypNumeracji", 0);
     }
 
-    // A settled cost document of the contractor "KLIENT" in the journal of its year:
-    // column 10, 100.00, to pay 100.00; `pola` override.
+    // A settled cost document of the contractor "KLIENT" in the journal of its year, marked
+    // for the cash method: column 10, 100.00, to pay 100.00; `pola` override.
     void dokument(const std::string& numer, Date data, const Pola& pola = {})
     {
         std::filesystem::create_directories(katalog / std::to_string(data.year()));
@@ -70,6 +70,7 @@ protected:
         t->put("KSIEGA", 10);
         t->put("BRUTTO", D("100.00"));
         t->put("WARTOSC_R", D("100.00"));
+        t->put("KAS_PIT", true);
         for (const auto& [pole, wartosc] : pola)
             t->put(pole, wartosc);
         t->recUnlock();
@@ -417,6 +418,18 @@ TEST_F(KasowyPITKsiegaTest, RokBezMetodyKasowejKsiegujeDokument)
     const auto w = ksiega(M(3, 1, 2026), M(3, 31, 2026), {"BRUTTO"});
     ASSERT_EQ(w.size(), 1u);
     EXPECT_TRUE(naDzien(w[0], M(3, 1, 2026)));
+    EXPECT_EQ(w[0].kwoty.at("BRUTTO"), "100.00");
+}
+
+TEST_F(KasowyPITKsiegaTest, DokumentBezZnacznikaMetodyKsiegowanyWCalosci)
+{
+    // In a cash-method year, a document the user took out of the method (B2C sale, say)
+    // is booked whole on its day and its payment books nothing.
+    dokument("BEZ ZNACZNIKA", M(3, 1), {{"KAS_PIT", false}});
+    zaplata("BEZ ZNACZNIKA", M(3, 1), M(3, 10), "40.00");
+    const auto w = ksiega(M(3, 1), M(3, 31), {"BRUTTO"});
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_TRUE(naDzien(w[0], M(3, 1)));
     EXPECT_EQ(w[0].kwoty.at("BRUTTO"), "100.00");
 }
 

@@ -214,12 +214,14 @@ TEST_F(PodatkowaKsiegaTest, MetodaKasowaOd2025)
 {
     dopiszFirme(2024, "100", "100", true);
     dopiszFirme(2025, "100", "100", true);
-    dokument("ROZLICZANY 2024", Date(2024, 3, 5), {{"ROZL_TYP", 1}, {"KSIEGA", 7}, {"K_7", D("100.00")}});
-    dokument("ROZLICZANY", M(3, 5), {{"ROZL_TYP", 1}, {"KSIEGA", 7}, {"K_7", D("100.00")}});
+    dokument("ROZLICZANY 2024", Date(2024, 3, 5), {{"ROZL_TYP", 1}, {"KSIEGA", 7}, {"K_7", D("100.00")}, {"KAS_PIT", true}});
+    dokument("ROZLICZANY", M(3, 5), {{"ROZL_TYP", 1}, {"KSIEGA", 7}, {"K_7", D("100.00")}, {"KAS_PIT", true}});
+    // Left out of the method by the user: booked on its day like any document.
+    dokument("BEZ METODY", M(3, 5), {{"ROZL_TYP", 1}, {"KSIEGA", 7}, {"K_7", D("100.00")}, {"KAS_PIT", false}});
     dokument("GOTOWKA", M(3, 6));
     rt::Zmienne::instance().set("TypNumeracji", 0);
     using W = std::vector<std::pair<int, std::string>>;
-    EXPECT_EQ(ksiega(M(3, 1), M(3, 31)), (W{{1, "GOTOWKA"}}));
+    EXPECT_EQ(ksiega(M(3, 1), M(3, 31)), (W{{1, "BEZ METODY"}, {2, "GOTOWKA"}}));
     EXPECT_EQ(ksiega(Date(2024, 3, 1), Date(2024, 3, 31)), (W{{1, "ROZLICZANY 2024"}}));
 }
 
