@@ -351,7 +351,7 @@ std::unique_ptr<WorkArea> openTable(const TableDef& declared, bool exclusive,
         path = resolveCase(folder.empty() ? Dictionary::instance().pathOf(def) : folder / def.fileName);
 
     if (!std::filesystem::exists(path)) {
-        DbfFile::create(path, def.fields, def.initialRows);
+        DbfFile::create(path, def.fields, def.writeInitialRows ? def.initialRows : std::vector<Row>{});
     } else {
         // Cheap look first; the rewrite takes the folder lock and sole use.
         std::optional<std::vector<FieldDef>> layout;

@@ -72,6 +72,9 @@ struct TableDef {
     std::vector<FieldDef> fields;
     std::vector<IndexDef> indexes;         // order n is indexes[n-1]
     std::vector<Row> initialRows;          // written when the table is created (XDLDATA)
+    // False: the rows are reference data the dictionary hands out (XDLDATA) and a new table
+    // starts empty (the year table's statutory scales are copied year by year).
+    bool writeInitialRows = true;
 };
 
 class Dictionary {
