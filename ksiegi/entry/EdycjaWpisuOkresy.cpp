@@ -20,21 +20,6 @@ bool slad(const char* etykieta, const rt::Date& data)
     return true;
 }
 
-// `oFirma:zawieszona(month)`; without that member the company's `ZAWIESZONA` text is read
-// as twelve marks, one a month, blank or "0" for an active month.
-bool miesiacZawieszony(int miesiac, const std::string& zawieszona)
-{
-    const rt::Value o = rt::Zmienne::instance().get("oFirma");
-    if (o.isObject() && o.asObject() && o.asObject()->hasMember("zawieszona")) {
-        const rt::Value arg[] = {rt::Value(miesiac)};
-        return wpis::logiczna(o.asObject()->send("zawieszona", arg));
-    }
-    if (miesiac < 1 || static_cast<int>(zawieszona.size()) < miesiac)
-        return false;
-    const char znak = zawieszona[static_cast<std::size_t>(miesiac - 1)];
-    return znak != ' ' && znak != '0';
-}
-
 } // namespace
 
 bool EdycjaWpisu::dotyczyOkresuZamknietego() const
@@ -64,7 +49,9 @@ bool EdycjaWpisu::dotyczyOkresuZawieszonego() const
         return false;
     const int rok = wpis::rokKsiegowy();
     // A date of another year than the open one is never suspended.
-    auto zawieszony = [&](const rt::Date& d) { return !d.empty() && d.year() == rok && miesiacZawieszony(d.month(), tekst); };
+    auto zawieszony = [&](const rt::Date& d) {
+        return !d.empty() && d.year() == rok && wpis::miesiacZawieszony(d.month(), tekst);
+    };
     const rt::Date ksiegowania = dataKsiegowania();
     if (zawieszony(ksiegowania))
         return slad("Data księgowania ", ksiegowania);

@@ -88,4 +88,17 @@ bool obcaWaluta(const std::string& kod)
     return !k.empty() && k != "PLN";
 }
 
+bool miesiacZawieszony(int miesiac, const std::string& zawieszona)
+{
+    const rt::Value o = rt::Zmienne::instance().get("oFirma");
+    if (o.isObject() && o.asObject() && o.asObject()->hasMember("zawieszona")) {
+        const rt::Value arg[] = {rt::Value(miesiac)};
+        return logiczna(o.asObject()->send("zawieszona", arg));
+    }
+    if (miesiac < 1 || static_cast<int>(zawieszona.size()) < miesiac)
+        return false;
+    const char znak = zawieszona[static_cast<std::size_t>(miesiac - 1)];
+    return znak != ' ' && znak != '0';
+}
+
 } // namespace ksiegi::wpis

@@ -33,5 +33,9 @@ std::optional<rt::Value> wywolajKlase(std::string_view klasa, std::string_view o
 std::string przytnij(const std::string& s);
 // A currency code other than the home currency.
 bool obcaWaluta(const std::string& kod);
+// Whether the company's activity was suspended in a month: `oFirma:zawieszona(month)`;
+// without that member the company's `ZAWIESZONA` text is read as twelve marks, one a
+// month, blank or "0" for an active month.
+bool miesiacZawieszony(int miesiac, const std::string& zawieszona);
 
 } // namespace ksiegi::wpis

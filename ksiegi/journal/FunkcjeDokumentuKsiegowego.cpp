@@ -38,21 +38,6 @@ rt::Date dataKsiegowania(const tbl::WorkArea& r)
     return basekit::FunkcjeKsiegowe::dataKsiegowania();
 }
 
-// `oFirma:zawieszona(month)` when the company answers it, else the twelve marks of its
-// `ZAWIESZONA` text (blank or "0" an active month), as the entry editor reads them.
-bool miesiacZawieszony(int miesiac, const std::string& zawieszona)
-{
-    const rt::Value o = rt::Zmienne::instance().get("oFirma");
-    if (o.isObject() && o.asObject() && o.asObject()->hasMember("zawieszona")) {
-        const rt::Value arg[] = {rt::Value(miesiac)};
-        return wpis::logiczna(o.asObject()->send("zawieszona", arg));
-    }
-    if (miesiac < 1 || static_cast<int>(zawieszona.size()) < miesiac)
-        return false;
-    const char znak = zawieszona[static_cast<std::size_t>(miesiac - 1)];
-    return znak != ' ' && znak != '0';
-}
-
 bool nazwaTabeli(std::string_view t)
 {
     return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) {
@@ -129,7 +114,9 @@ bool FunkcjeDokumentuKsiegowego::dotyczyOkresuZawieszonego(const tbl::WorkArea& 
     if (zaw.isNil() || (zaw.isText() && wpis::przytnij(tekst).empty()) || (zaw.isLogical() && !zaw.asLogical()))
         return false;
     const int rok = wpis::rokKsiegowy();
-    auto zawieszony = [&](const rt::Date& d) { return !d.empty() && d.year() == rok && miesiacZawieszony(d.month(), tekst); };
+    auto zawieszony = [&](const rt::Date& d) {
+        return !d.empty() && d.year() == rok && wpis::miesiacZawieszony(d.month(), tekst);
+    };
     if (zawieszony(dataKsiegowania(r)))
         return true;
     if (liczba(r, "REJESTR") == 0)

@@ -185,11 +185,6 @@ int Kasowa::otworz(rt::Date dataOd, rt::Date dataDo, std::optional<int> numerEwi
 
 namespace {
 
-rt::Date jakoData(std::span<const rt::Value> a, std::size_t i)
-{
-    return a.size() > i && a[i].isDate() ? a[i].asDate() : rt::Date();
-}
-
 // By name, for the outside menus and macro texts:
 // `EwidencjaFakturDokumentujacychPrzychodyRozliczaneMetodaKasowa():otworz(dataOd, dataDo, numerEwidencji)`.
 RT_REGISTER_CLASS("EwidencjaFakturDokumentujacychPrzychodyRozliczaneMetodaKasowa",
@@ -201,15 +196,12 @@ RT_REGISTER_CLASS("EwidencjaFakturDokumentujacychPrzychodyRozliczaneMetodaKasowa
                                               "powstaje przez otworz().");
                           });
                       k->addClassMethod("otworz", [](std::span<const rt::Value> a) {
-                          std::optional<int> ewidencja;
-                          if (a.size() > 2 && a[2].isNumber())
-                              ewidencja = static_cast<int>(a[2].asNumber().toInt64());
-                          std::optional<bool> niezaksiegowane;
-                          if (a.size() > 3 && a[3].isLogical())
-                              niezaksiegowane = a[3].asLogical();
-                          const std::string katalog = a.size() > 4 && a[4].isText() ? a[4].asText() : std::string();
-                          const bool bezOkna = a.size() > 5 && a[5].isLogical() && a[5].asLogical();
-                          return rt::Value(Kasowa::otworz(jakoData(a, 0), jakoData(a, 1), ewidencja, niezaksiegowane,
+                          const rt::Date od = argumentOtworz::data(a, 0), doDnia = argumentOtworz::data(a, 1);
+                          const std::optional<int> ewidencja = argumentOtworz::liczba(a, 2);
+                          const std::optional<bool> niezaksiegowane = argumentOtworz::logiczna(a, 3);
+                          const std::string katalog = argumentOtworz::tekst(a, 4);
+                          const bool bezOkna = argumentOtworz::logiczna(a, 5).value_or(false);
+                          return rt::Value(Kasowa::otworz(od, doDnia, ewidencja, niezaksiegowane,
                                                           katalog, bezOkna));
                       });
                       return std::static_pointer_cast<rt::Object>(k);

@@ -289,11 +289,6 @@ int UlgaNaZleDlugiRyczalt::otworz(rt::Date dataOd, rt::Date dataDo, std::optiona
 namespace ksiegi {
 namespace {
 
-rt::Date jakoData(std::span<const rt::Value> a, std::size_t i)
-{
-    return a.size() > i && a[i].isDate() ? a[i].asDate() : rt::Date();
-}
-
 // By name, for the callers in other libraries and macro texts:
 // `UlgaNaZleDlugiRyczalt():otworz(dataOd, dataDo, numerEwidencji, ...)` and the relief
 // values of the current row.
@@ -302,16 +297,13 @@ RT_REGISTER_CLASS("UlgaNaZleDlugiRyczalt", std::function<std::shared_ptr<rt::Obj
         throw rt::Error("UlgaNaZleDlugiRyczalt powstaje przez otworz().");
     });
     k->addClassMethod("otworz", [](std::span<const rt::Value> a) {
-        std::optional<int> ewidencja;
-        if (a.size() > 2 && a[2].isNumber())
-            ewidencja = static_cast<int>(a[2].asNumber().toInt64());
-        std::optional<bool> niezaksiegowane;
-        if (a.size() > 3 && a[3].isLogical())
-            niezaksiegowane = a[3].asLogical();
-        const std::string katalog = a.size() > 4 && a[4].isText() ? a[4].asText() : std::string();
-        const int wspolnik = a.size() > 5 && a[5].isNumber() ? static_cast<int>(a[5].asNumber().toInt64()) : 0;
-        const bool bezOkna = a.size() > 6 && a[6].isLogical() && a[6].asLogical();
-        return rt::Value(UlgaNaZleDlugiRyczalt::otworz(jakoData(a, 0), jakoData(a, 1), ewidencja, niezaksiegowane,
+        const rt::Date od = argumentOtworz::data(a, 0), doDnia = argumentOtworz::data(a, 1);
+        const std::optional<int> ewidencja = argumentOtworz::liczba(a, 2);
+        const std::optional<bool> niezaksiegowane = argumentOtworz::logiczna(a, 3);
+        const std::string katalog = argumentOtworz::tekst(a, 4);
+        const int wspolnik = argumentOtworz::liczba(a, 5).value_or(0);
+        const bool bezOkna = argumentOtworz::logiczna(a, 6).value_or(false);
+        return rt::Value(UlgaNaZleDlugiRyczalt::otworz(od, doDnia, ewidencja, niezaksiegowane,
                                                        katalog, wspolnik, bezOkna));
     });
     k->addClassMethod("wartoscZobowiazanIWierzytelnosciZwiekszajacychPrzychod", [](std::span<const rt::Value>) {

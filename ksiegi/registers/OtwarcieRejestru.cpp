@@ -62,4 +62,32 @@ int zbudujRejestr(std::string_view tabela, const OkresRejestru& okres, const std
     return obszar;
 }
 
+namespace argumentOtworz {
+
+rt::Date data(std::span<const rt::Value> a, std::size_t i)
+{
+    return a.size() > i && a[i].isDate() ? a[i].asDate() : rt::Date();
+}
+
+std::optional<int> liczba(std::span<const rt::Value> a, std::size_t i)
+{
+    if (a.size() > i && a[i].isNumber())
+        return static_cast<int>(a[i].asNumber().toInt64());
+    return std::nullopt;
+}
+
+std::optional<bool> logiczna(std::span<const rt::Value> a, std::size_t i)
+{
+    if (a.size() > i && a[i].isLogical())
+        return a[i].asLogical();
+    return std::nullopt;
+}
+
+std::string tekst(std::span<const rt::Value> a, std::size_t i)
+{
+    return a.size() > i && a[i].isText() ? a[i].asText() : std::string();
+}
+
+} // namespace argumentOtworz
+
 } // namespace ksiegi

@@ -3,9 +3,11 @@
 #pragma once
 
 #include "runtime/Date.h"
+#include "runtime/Value.h"
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -36,5 +38,14 @@ int zbudujRejestrKPiR(const OkresRejestru& okres, const std::string& tekstOkna,
 // The same on a new work table of another dictionary name (a temporary table's layout).
 int zbudujRejestr(std::string_view tabela, const OkresRejestru& okres, const std::string& tekstOkna,
                   const std::function<void(int obszar, const OkresRejestru& zDomyslnymi)>& buduj);
+
+// The arguments of a register's `otworz` called by name: argument i (0-based) when it is
+// of the type asked for, else nothing (the register's default).
+namespace argumentOtworz {
+rt::Date data(std::span<const rt::Value> a, std::size_t i);
+std::optional<int> liczba(std::span<const rt::Value> a, std::size_t i);
+std::optional<bool> logiczna(std::span<const rt::Value> a, std::size_t i);
+std::string tekst(std::span<const rt::Value> a, std::size_t i);
+} // namespace argumentOtworz
 
 } // namespace ksiegi

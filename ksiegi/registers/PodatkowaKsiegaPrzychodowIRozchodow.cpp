@@ -910,11 +910,6 @@ int PodatkowaKsiegaPrzychodowIRozchodow::otworz(rt::Date dataOd, rt::Date dataDo
 namespace ksiegi {
 namespace {
 
-rt::Date jakoData(std::span<const rt::Value> a, std::size_t i)
-{
-    return a.size() > i && a[i].isDate() ? a[i].asDate() : rt::Date();
-}
-
 // By name, for the callers in other libraries and macro texts:
 // `PodatkowaKsiegaPrzychodowIRozchodow():otworz(dataOd, dataDo, numerEwidencji)` and the
 // numbering context.
@@ -924,16 +919,13 @@ RT_REGISTER_CLASS("PodatkowaKsiegaPrzychodowIRozchodow", std::function<std::shar
         throw rt::Error("PodatkowaKsiegaPrzychodowIRozchodow powstaje przez otworz().");
     });
     k->addClassMethod("otworz", [](std::span<const rt::Value> a) {
-        std::optional<int> ewidencja;
-        if (a.size() > 2 && a[2].isNumber())
-            ewidencja = static_cast<int>(a[2].asNumber().toInt64());
-        std::optional<bool> niezaksiegowane;
-        if (a.size() > 3 && a[3].isLogical())
-            niezaksiegowane = a[3].asLogical();
-        const std::string katalog = a.size() > 4 && a[4].isText() ? a[4].asText() : std::string();
-        const bool bezOkna = a.size() > 5 && a[5].isLogical() && a[5].asLogical();
-        const int numer = a.size() > 6 && a[6].isNumber() ? static_cast<int>(a[6].asNumber().toInt64()) : 0;
-        return rt::Value(PodatkowaKsiegaPrzychodowIRozchodow::otworz(jakoData(a, 0), jakoData(a, 1), ewidencja,
+        const rt::Date od = argumentOtworz::data(a, 0), doDnia = argumentOtworz::data(a, 1);
+        const std::optional<int> ewidencja = argumentOtworz::liczba(a, 2);
+        const std::optional<bool> niezaksiegowane = argumentOtworz::logiczna(a, 3);
+        const std::string katalog = argumentOtworz::tekst(a, 4);
+        const bool bezOkna = argumentOtworz::logiczna(a, 5).value_or(false);
+        const int numer = argumentOtworz::liczba(a, 6).value_or(0);
+        return rt::Value(PodatkowaKsiegaPrzychodowIRozchodow::otworz(od, doDnia, ewidencja,
                                                                      niezaksiegowane, katalog, bezOkna, numer));
     });
     k->addClassMethod("rozpocznijKontekst", [](std::span<const rt::Value>) {
