@@ -1,7 +1,7 @@
 // Declaration of the lump-sum revenue record's work table.
 #include "ksiegi/lumpsum/TabelaEP.h"
 
-#include "ksiegi/entry/ZapisKsiegowy.h"
+#include "ksiegi/registers/TabelaKPiR.h"
 
 #include <string>
 
@@ -10,13 +10,7 @@ namespace ksiegi {
 tbl::TableDef TabelaEP::definicja()
 {
     using namespace tbl::pola;
-    tbl::TableDef t;
-    t.name = std::string(NAZWA);
-    t.fileName = "EP.dbf";
-    t.folder = tbl::Folder::Temporary;
-    t.fields = ZapisKsiegowy::pola();
-    t.fields.push_back(N("NR", 7));
-    t.fields.push_back(N("ROK_KS", 4));
+    tbl::TableDef t = tabelaRoboczaRejestru(NAZWA, "EP.dbf");
     // An owner's part is kept to 10 places: a share of 33.33 % of 0.10 is 0.03333.
     for (int k = 7; k <= 15; ++k)
         t.fields.push_back(N("K_" + std::to_string(k) + "_WSP", 24, 10));

@@ -7,6 +7,7 @@
 #include "ksiegi/entry/ZapisKsiegowy.h"
 #include "ksiegi/registers/CzlonkiObiektow.h"
 #include "ksiegi/registers/OtwarcieRejestru.h"
+#include "ksiegi/registers/TabelaKPiR.h"
 #include "ksiegi/registers/UkladPol.h"
 #include "runtime/NameRegistry.h"
 #include "runtime/Value.h"
@@ -65,15 +66,8 @@ private:
 
 tbl::TableDef Kasowa::definicja()
 {
-    using namespace tbl::pola;
-    tbl::TableDef t;
-    t.name = std::string(TABELA);
-    t.fileName = "EFDPRMK.dbf";
-    t.folder = tbl::Folder::Temporary;
-    t.fields = ZapisKsiegowy::pola();
-    t.fields.push_back(N("NR", 7));
-    t.fields.push_back(N("ROK_KS", 4));
-    t.fields.push_back(D("DATA_UN"));
+    tbl::TableDef t = tabelaRoboczaRejestru(TABELA, "EFDPRMK.dbf");
+    t.fields.push_back(tbl::pola::D("DATA_UN"));
     t.indexes = {{"NR", {"NR"}, false}};
     return t;
 }

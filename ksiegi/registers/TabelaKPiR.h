@@ -9,6 +9,10 @@
 
 namespace ksiegi {
 
+// A register's work table as every register starts it: the book document record's fields,
+// the row number NR and the folder year ROK_KS, a new file of the process on every open.
+tbl::TableDef tabelaRoboczaRejestru(std::string_view nazwa, std::string_view plik);
+
 class TabelaKPiR {
 public:
     static constexpr std::string_view NAZWA = "PKPiR";
