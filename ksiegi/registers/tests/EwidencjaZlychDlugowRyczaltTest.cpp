@@ -118,16 +118,7 @@ protected:
     W rejestr(Date od, Date doDnia, int ewidencja = -1, bool wpisy = false, int partner = 0)
     {
         const int n = UlgaNaZleDlugiRyczalt::otworz(od, doDnia, ewidencja, wpisy, {}, partner, true);
-        W w;
-        tbl::WorkArea* a = tbl::WorkAreas::instance().find(n);
-        EXPECT_NE(a, nullptr);
-        if (!a)
-            return w;
-        EXPECT_EQ(tbl::WorkAreas::instance().selected(), n);
-        for (; !a->eof(); a->skip(1))
-            w.emplace_back(static_cast<int>(a->getN("NR").toInt64()), a->getC("NUMER_DOK"));
-        tbl::ZAMKNIJZBIOR(n);
-        return w;
+        return wierszeRejestru(n);
     }
 
     int id_ = 0;

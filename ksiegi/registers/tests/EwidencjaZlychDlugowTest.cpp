@@ -63,16 +63,7 @@ protected:
     W rejestr(Date od, Date doDnia, int ewidencja = -1, bool wpisy = false, int start = 0)
     {
         const int n = UlgaNaZleDlugi::otworz(od, doDnia, ewidencja, wpisy, {}, true, start);
-        W w;
-        tbl::WorkArea* a = tbl::WorkAreas::instance().find(n);
-        EXPECT_NE(a, nullptr);
-        if (!a)
-            return w;
-        EXPECT_EQ(tbl::WorkAreas::instance().selected(), n);
-        for (; !a->eof(); a->skip(1))
-            w.emplace_back(static_cast<int>(a->getN("NR").toInt64()), a->getC("NUMER_DOK"));
-        tbl::ZAMKNIJZBIOR(n);
-        return w;
+        return wierszeRejestru(n);
     }
 
     int pkpir(const std::string& numer, int rok = 2025)

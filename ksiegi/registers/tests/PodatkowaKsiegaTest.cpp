@@ -53,16 +53,7 @@ protected:
     std::vector<std::pair<int, std::string>> ksiega(Date od, Date doDnia, int ewidencja = -1)
     {
         const int n = PodatkowaKsiegaPrzychodowIRozchodow::otworz(od, doDnia, ewidencja, false, {}, true);
-        std::vector<std::pair<int, std::string>> w;
-        tbl::WorkArea* a = tbl::WorkAreas::instance().find(n);
-        EXPECT_NE(a, nullptr);
-        if (!a)
-            return w;
-        EXPECT_EQ(tbl::WorkAreas::instance().selected(), n);
-        for (; !a->eof(); a->skip(1))
-            w.emplace_back(static_cast<int>(a->getN("NR").toInt64()), a->getC("NUMER_DOK"));
-        tbl::ZAMKNIJZBIOR(n);
-        return w;
+        return wierszeRejestru(n);
     }
 
     int pkpir(const std::string& numer, int rok = 2025)

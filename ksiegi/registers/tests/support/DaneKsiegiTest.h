@@ -18,6 +18,8 @@
 #include <string>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace testy {
 
@@ -46,6 +48,22 @@ private:
 };
 
 inline rt::Decimal D(const char* t) { return *rt::Decimal::parse(t); }
+
+// A built register as (NR, NUMER_DOK) in the order it is handed over: the work area must be
+// the selected one, on its first row; it is closed afterwards.
+inline std::vector<std::pair<int, std::string>> wierszeRejestru(int obszar)
+{
+    std::vector<std::pair<int, std::string>> w;
+    tbl::WorkArea* a = tbl::WorkAreas::instance().find(obszar);
+    EXPECT_NE(a, nullptr);
+    if (!a)
+        return w;
+    EXPECT_EQ(tbl::WorkAreas::instance().selected(), obszar);
+    for (; !a->eof(); a->skip(1))
+        w.emplace_back(static_cast<int>(a->getN("NR").toInt64()), a->getC("NUMER_DOK"));
+    tbl::ZAMKNIJZBIOR(obszar);
+    return w;
+}
 
 class DaneKsiegiTest : public ::testing::Test {
 protected:
