@@ -118,7 +118,7 @@ protected:
     W rejestr(Date od, Date doDnia, int ewidencja = -1, bool wpisy = false, int partner = 0)
     {
         const int n = UlgaNaZleDlugiRyczalt::otworz(od, doDnia, ewidencja, wpisy, {}, partner, true);
-        return wierszeRejestru(n);
+        return testy::wierszeRejestru(n);
     }
 
     int id_ = 0;

@@ -63,7 +63,7 @@ protected:
     W rejestr(Date od, Date doDnia, int ewidencja = -1, bool wpisy = false, int start = 0)
     {
         const int n = UlgaNaZleDlugi::otworz(od, doDnia, ewidencja, wpisy, {}, true, start);
-        return wierszeRejestru(n);
+        return testy::wierszeRejestru(n);
     }
 
     int pkpir(const std::string& numer, int rok = 2025)

@@ -53,7 +53,7 @@ protected:
     std::vector<std::pair<int, std::string>> ksiega(Date od, Date doDnia, int ewidencja = -1)
     {
         const int n = PodatkowaKsiegaPrzychodowIRozchodow::otworz(od, doDnia, ewidencja, false, {}, true);
-        return wierszeRejestru(n);
+        return testy::wierszeRejestru(n);
     }
 
     int pkpir(const std::string& numer, int rok = 2025)
