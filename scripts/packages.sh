@@ -10,6 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev
   python3 python3-dbfread python3-pyftpdlib
   xvfb xauth fonts-liberation2
+  poppler-utils qpdf
 )
 
 missing=()

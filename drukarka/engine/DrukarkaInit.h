@@ -4,7 +4,8 @@
 
 namespace drukarka {
 
-// DRUKARKAINIT()
+// DRUKARKAINIT(): sets every print variable to its default, whether it existed or not;
+// NazwaWydruku is "Wydruk programu " + NazwaProgramu, which the host declares first.
 void DRUKARKAINIT();
 
 } // namespace drukarka

@@ -12,6 +12,7 @@
 #include "tables/Tables.h"
 
 #include <algorithm>
+#include <array>
 
 namespace ksiegi {
 
@@ -60,9 +61,27 @@ int rodzajKsiegi(const OkresSum& okres)
 }
 
 namespace {
-rt::Decimal pole(const tbl::WorkArea& r, const std::string& nazwa)
+rt::Decimal pole(const tbl::WorkArea& r, std::string_view nazwa)
 {
-    return r.isFieldDefined(nazwa) ? r.getN(nazwa) : rt::Decimal(0);
+    const int i = r.fieldIndex(nazwa);
+    if (i < 0)
+        return rt::Decimal(0);
+    if (r.fields()[static_cast<std::size_t>(i)].type != tbl::FieldType::Numeric)
+        return r.getN(nazwa);   // refuses a column that is not a number, naming it
+    const rt::Value v = r.get(i);
+    return v.isNumber() ? v.asNumber() : rt::Decimal(0);
+}
+
+// "K_0" to "K_17", made once: the totals ask for them for every column of every row.
+const std::string& nazwaKolumny(int k)
+{
+    static const std::array<std::string, 18> nazwy = [] {
+        std::array<std::string, 18> n;
+        for (int i = 0; i < 18; ++i)
+            n[static_cast<std::size_t>(i)] = "K_" + std::to_string(i);
+        return n;
+    }();
+    return nazwy.at(static_cast<std::size_t>(k));
 }
 } // namespace
 
@@ -70,9 +89,9 @@ rt::Decimal wartoscKsiegowa(const tbl::WorkArea& rekord, int kolumna)
 {
     static const int podzial[] = {7, 8, 10, 11, 12, 13, 14, 16, 17};
     const bool zPodzialem = std::any_of(std::begin(podzial), std::end(podzial), [&rekord](int k) {
-        return !pole(rekord, "K_" + std::to_string(k)).isZero();
+        return !pole(rekord, nazwaKolumny(k)).isZero();
     });
-    rt::Decimal k = zPodzialem ? pole(rekord, "K_" + std::to_string(kolumna))
+    rt::Decimal k = zPodzialem ? pole(rekord, nazwaKolumny(kolumna))
                                : KolumnyKsiegi::wartoscKsiegowaCalkowita(rekord, kolumna);
     const rt::Decimal bez = pole(rekord, "BEZKUP_P");
     if (kolumna >= 10 && kolumna <= 16 && !bez.isZero())

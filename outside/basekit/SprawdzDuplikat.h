@@ -8,6 +8,7 @@
 #include "runtime/Date.h"
 #include "runtime/Decimal.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,29 @@ public:
     // One text per repeating document: "Dokument <number> z dnia <date>, kontrahent
     // <short name>, kwota <total> (<table>, rekord <n>)".
     std::vector<std::string> aPowtorzony;
+
+    // The year's search over stored records (the duplicate finder): uzpelnijZDB names a
+    // document of the year's DZIENNIK or WPISY by its record number, sprawdz() then fills
+    // aDuplikaty from both tables of that year, the document itself included (first the
+    // journal, then the entries, each in record order), or leaves it empty when no other
+    // document repeats it. The rule is the editor's. The first uzpelnijZDB reads both
+    // tables once into an index by document number, so one checker serves a whole walk
+    // in about n log n; it is a snapshot: make a new checker after the tables change.
+    struct Duplikat {
+        int rok = 0;
+        std::string tabela;   // "DZIENNIK" or "WPISY"
+        long rekord = 0;
+        std::string uid;
+    };
+    // False when the record is not a live document of that table (sprawdz then finds nothing).
+    bool uzpelnijZDB(int rok, const std::string& tabela, long rekord);
+    std::vector<Duplikat> aDuplikaty;
+
+private:
+    struct Indeks;
+    void sprawdzWIndeksie();
+    std::shared_ptr<Indeks> indeks_;
+    long pozycjaWIndeksie_ = -1;   // the document named by uzpelnijZDB; -1 for the editor's form
 };
 
 } // namespace basekit
