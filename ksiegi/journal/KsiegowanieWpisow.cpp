@@ -50,14 +50,6 @@ bool naSql()
     return tbl::XDLISSQLTABLE(ZapisKsiegowy::WPISY);
 }
 
-int liczba(const tbl::WorkArea& a, std::string_view pole)
-{
-    if (!a.isFieldDefined(pole))
-        return 0;
-    const rt::Value v = a.get(pole);
-    return v.isNumber() ? static_cast<int>(v.asNumber().toInt64()) : 0;
-}
-
 // The closed-period test of the entry editor, on the current row: the booking date, or for
 // a document of a VAT register its VAT months, on or before the closed date.
 bool wOkresieZamknietym(tbl::WorkArea& wiersz, const rt::Date& zamkniety)
@@ -68,7 +60,7 @@ bool wOkresieZamknietym(tbl::WorkArea& wiersz, const rt::Date& zamkniety)
     const rt::Date ksiegowania = basekit::FunkcjeKsiegowe::dataKsiegowania();
     if (!ksiegowania.empty() && zamkniety >= ksiegowania)
         return true;
-    if (liczba(wiersz, "REJESTR") == 0)
+    if (tbl::liczbaZPola(wiersz, "REJESTR") == 0)
         return false;
     for (const char* strona : {"O", "D"})
         if (const rt::Date d = DokumentKsiegowy::dataZaliczeniaDoVatRekordu(wiersz, strona); !d.empty() && zamkniety >= d)
@@ -118,7 +110,7 @@ KsiegowanieWpisow::Kryterium KsiegowanieWpisow::Kryterium::wszystkie()
 
 KsiegowanieWpisow::Kryterium KsiegowanieWpisow::Kryterium::miesiaca(int miesiac)
 {
-    return Kryterium([miesiac](const tbl::WorkArea& w, std::int64_t) { return liczba(w, "MIES_KS") == miesiac; },
+    return Kryterium([miesiac](const tbl::WorkArea& w, std::int64_t) { return tbl::liczbaZPola(w, "MIES_KS") == miesiac; },
                      "FIELD->MIES_KS==" + std::to_string(miesiac));
 }
 

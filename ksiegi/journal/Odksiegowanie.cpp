@@ -20,26 +20,16 @@ namespace {
 
 using rt::przytnij;
 
-int liczba(const tbl::WorkArea& a, std::string_view pole)
-{
-    return a.isFieldDefined(pole) ? static_cast<int>(a.getN(pole).toInt64()) : 0;
-}
-
-std::string tekst(const tbl::WorkArea& a, std::string_view pole)
-{
-    return a.isFieldDefined(pole) ? przytnij(a.getC(pole)) : std::string();
-}
-
 // Offers the account's settings of the open year when they differ from the document's.
 // A refused lock writes nothing; the un-posting goes on with the document's own values.
 void ustawieniaKonta(tbl::WorkArea& a)
 {
     const int rok = rt::Zmienne::instance().integer("RokKsiegowy");
-    const std::optional<cardkit::KontoKsiegowe> konto = cardkit::PlanKont::znajdz(rok, liczba(a, "KONTO"));
+    const std::optional<cardkit::KontoKsiegowe> konto = cardkit::PlanKont::znajdz(rok, tbl::liczbaZPola(a, "KONTO"));
     if (!konto)
         return;
-    const bool inne = konto->ksiega != liczba(a, "KSIEGA") || przytnij(konto->numerRej) != tekst(a, "NUMER_REJ") ||
-                      konto->najemTyp != liczba(a, "NAJEM_TYP");
+    const bool inne = konto->ksiega != tbl::liczbaZPola(a, "KSIEGA") || przytnij(konto->numerRej) != tbl::tekstZPola(a, "NUMER_REJ") ||
+                      konto->najemTyp != tbl::liczbaZPola(a, "NAJEM_TYP");
     if (!inne)
         return;
     if (!rt::PYTANIE(std::string("Ustawienie konta księgowego zostało zmienione od czasu kiedy wprowadzony został ten "
@@ -71,9 +61,9 @@ bool Odksiegowanie::odKsieguj(int obszar, bool bezPytania)
     if (FunkcjeDokumentuKsiegowego::dotyczyOkresuZamknietego(*a) &&
         !rt::PYTANIE("Dokument dotyczy okresu zamkniętego. Czy chcesz kontynuować?"))
         return false;
-    const std::string numer = tekst(*a, "NUMER_DOK");
+    const std::string numer = tbl::tekstZPola(*a, "NUMER_DOK");
     if (!bezPytania &&
-        !rt::PYTANIE("Dokument " + numer + " dla " + tekst(*a, "NAZWA_SKR") +
+        !rt::PYTANIE("Dokument " + numer + " dla " + tbl::tekstZPola(*a, "NAZWA_SKR") +
                      " zostanie umieszczony w oknie wprowadzania dokumentów. Czy jesteś pewien, że chcesz "
                      "odksięgować wybrany dokument?"))
         return false;

@@ -59,20 +59,15 @@ std::string tabelaKsiegowa(const std::string& t)
     return p == ZapisKsiegowy::DZIENNIK || p == ZapisKsiegowy::WPISY ? p : std::string();
 }
 
-int liczba(const tbl::WorkArea& a, std::string_view pole)
-{
-    return a.isFieldDefined(pole) ? static_cast<int>(a.getN(pole).toInt64()) : 0;
-}
-
 // A sales or a purchase document of the current record, by its VAT register (1 sales,
 // 2 and above purchases) and, outside the registers, by its book column (revenue 7 and 8,
 // costs 10 to 16; every lump-sum code is revenue).
 bool dokumentSprzedazowy(const tbl::WorkArea& a)
 {
-    const int rejestr = liczba(a, "REJESTR");
+    const int rejestr = tbl::liczbaZPola(a, "REJESTR");
     if (rejestr != 0)
         return rejestr == 1;
-    const int ksiega = liczba(a, "KSIEGA");
+    const int ksiega = tbl::liczbaZPola(a, "KSIEGA");
     if (wpis::zmiennaLogiczna("Ryczalt"))
         return ksiega != 0;
     return ksiega == 7 || ksiega == 8;
@@ -80,12 +75,12 @@ bool dokumentSprzedazowy(const tbl::WorkArea& a)
 
 bool dokumentZakupowy(const tbl::WorkArea& a)
 {
-    const int rejestr = liczba(a, "REJESTR");
+    const int rejestr = tbl::liczbaZPola(a, "REJESTR");
     if (rejestr != 0)
         return rejestr > 1;
     if (wpis::zmiennaLogiczna("Ryczalt"))
         return false;
-    const int ksiega = liczba(a, "KSIEGA");
+    const int ksiega = tbl::liczbaZPola(a, "KSIEGA");
     return ksiega >= 10 && ksiega <= 16;
 }
 

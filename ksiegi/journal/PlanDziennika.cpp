@@ -52,27 +52,6 @@ const tbl::WorkArea* wiersz(int numer)
     return a && !a->eof() ? a : nullptr;
 }
 
-int liczba(const tbl::WorkArea& a, std::string_view pole)
-{
-    if (!a.isFieldDefined(pole))
-        return 0;
-    const rt::Value v = a.get(pole);
-    return v.isNumber() ? static_cast<int>(v.asNumber().toInt64()) : 0;
-}
-
-rt::Decimal kwota(const tbl::WorkArea& a, std::string_view pole)
-{
-    if (!a.isFieldDefined(pole))
-        return rt::Decimal(0);
-    const rt::Value v = a.get(pole);
-    return v.isNumber() ? v.asNumber() : rt::Decimal(0);
-}
-
-std::string tekst(const tbl::WorkArea& a, std::string_view pole)
-{
-    return a.isFieldDefined(pole) ? a.getC(pole) : std::string();
-}
-
 bool logiczne(const tbl::WorkArea& a, std::string_view pole)
 {
     if (!a.isFieldDefined(pole))
@@ -105,7 +84,7 @@ rt::Value ikona(const tbl::WorkArea& a)
         return rt::Value(std::string("S"));
     if (logiczne(a, "ZLY_DLUG"))
         return rt::Value(std::string("ZD"));
-    if (!rt::przytnij(tekst(a, "KSEF_REF")).empty())
+    if (!rt::przytnij(tbl::tekstZPola(a, "KSEF_REF")).empty())
         return rt::Value(std::string("K"));
     return {};
 }
@@ -193,12 +172,12 @@ void PlanDziennika::dodajKolumny()
     // Columns of VAT documents: an empty text outside the VAT registers.
     auto vatowa = [&kolumna](std::function<rt::Value(const tbl::WorkArea&)> f, int szer, const std::string& tytul,
                              char typ) {
-        return kolumna([f = std::move(f)](const tbl::WorkArea& a) { return liczba(a, "REJESTR") != 0 ? f(a) : pusty(); },
+        return kolumna([f = std::move(f)](const tbl::WorkArea& a) { return tbl::liczbaZPola(a, "REJESTR") != 0 ? f(a) : pusty(); },
                        szer, tytul, typ);
     };
     auto rozliczenie = [&kolumna](std::function<rt::Value(const tbl::WorkArea&)> f, int szer, const std::string& tytul,
                                   char typ) {
-        return kolumna([f = std::move(f)](const tbl::WorkArea& a) { return liczba(a, "ROZL_TYP") != 0 ? f(a) : pusty(); },
+        return kolumna([f = std::move(f)](const tbl::WorkArea& a) { return tbl::liczbaZPola(a, "ROZL_TYP") != 0 ? f(a) : pusty(); },
                        szer, tytul, typ);
     };
 
@@ -228,7 +207,7 @@ void PlanDziennika::dodajKolumny()
         kolumna([this](const tbl::WorkArea&) { return rt::Value(stawkaRyczaltu(aStawka)); }, 7, "Stawka\rryczałtu", 'N');
     }
     p.addColumn("NAZWA_SKR", 25, "Kontrahent", 'C');
-    kolumna([](const tbl::WorkArea& a) { return rt::Value(rt::przytnij(tekst(a, "NIP_KOD") + tekst(a, "NIP"))); }, 15,
+    kolumna([](const tbl::WorkArea& a) { return rt::Value(rt::przytnij(tbl::tekstZPola(a, "NIP_KOD") + tbl::tekstZPola(a, "NIP"))); }, 15,
             "NIP", 'C');
     p.hideLastColumn();
     p.addColumn("KRAJ", 10, "Kraj", 'C');
@@ -248,34 +227,34 @@ void PlanDziennika::dodajKolumny()
     p.addColumn("WALUTA", 3, "Waluta", 'C');
     p.hideLastColumn();
     if (vat) {
-        vatowa([](const tbl::WorkArea& a) { return rt::Value(liczba(a, "MIES_VAT")); }, 3, "MV", 'N');
+        vatowa([](const tbl::WorkArea& a) { return rt::Value(tbl::liczbaZPola(a, "MIES_VAT")); }, 3, "MV", 'N');
         kolumna([](const tbl::WorkArea& a) {
-            return liczba(a, "REJESTR") != 0 ? rt::Value(dataObowiazkuPodatkowego(a)) : rt::Value();
+            return tbl::liczbaZPola(a, "REJESTR") != 0 ? rt::Value(dataObowiazkuPodatkowego(a)) : rt::Value();
         }, 3, "Data ob.\rpodatkowego", 'D');
         p.addColumn("REJESTR", 5, "Rejestr\rVAT", 'N');
         kolumna([](const tbl::WorkArea& a) {
-            return rt::Value(corekit::PoleTypuTransakcji::typTransakcji(liczba(a, "TYP_FAKT"), liczba(a, "REJESTR")));
+            return rt::Value(corekit::PoleTypuTransakcji::typTransakcji(tbl::liczbaZPola(a, "TYP_FAKT"), tbl::liczbaZPola(a, "REJESTR")));
         }, 10, "Transakcja", 'C');
-        vatowa([](const tbl::WorkArea& a) { return rt::Value(rt::przytnij(tekst(a, "OZN_VAT"))); }, 5,
+        vatowa([](const tbl::WorkArea& a) { return rt::Value(rt::przytnij(tbl::tekstZPola(a, "OZN_VAT"))); }, 5,
                "Oznaczenie\rdokumentu\rVAT", 'C');
         kolumna([](const tbl::WorkArea& a) {
-            return liczba(a, "REJESTR") > 1 ? rt::Value(procent(kwota(a, "BEZODL_P"), 0)) : rt::Value();
+            return tbl::liczbaZPola(a, "REJESTR") > 1 ? rt::Value(procent(tbl::kwotaZPola(a, "BEZODL_P"), 0)) : rt::Value();
         }, 7, "Odliczenie\rVAT", 'N');
     }
     if (!wpis::zmiennaLogiczna("Ryczalt"))
         kolumna([](const tbl::WorkArea& a) {
-            return liczba(a, "KSIEGA") > 8 ? rt::Value(procent(kwota(a, "BEZKUP_P"), 2)) : rt::Value();
+            return tbl::liczbaZPola(a, "KSIEGA") > 8 ? rt::Value(procent(tbl::kwotaZPola(a, "BEZKUP_P"), 2)) : rt::Value();
         }, 9, "KUP", 'N');
     rozliczenie([](const tbl::WorkArea& a) { return rt::Value(a.getD("TERMIN_P").toString()); }, 10, "Termin\rpłatności", 'D');
-    rozliczenie([](const tbl::WorkArea& a) { return rt::Value(rt::przytnij(tekst(a, "FORMA_P"))); }, 20, "Forma\rpłatności",
+    rozliczenie([](const tbl::WorkArea& a) { return rt::Value(rt::przytnij(tbl::tekstZPola(a, "FORMA_P"))); }, 20, "Forma\rpłatności",
                 'C');
-    rozliczenie([](const tbl::WorkArea& a) { return rt::Value(kwota(a, "WARTOSC_Z")); }, 13, "Zapłacono\rdotychczas", 'Z');
+    rozliczenie([](const tbl::WorkArea& a) { return rt::Value(tbl::kwotaZPola(a, "WARTOSC_Z")); }, 13, "Zapłacono\rdotychczas", 'Z');
     p.addColumn("OPIS", 40, "Opis\rzdarzenia gospodarczego", 'C');
     kolumna([](const tbl::WorkArea& a) {
-        const int n = liczba(a, "NAJEM_TYP");
+        const int n = tbl::liczbaZPola(a, "NAJEM_TYP");
         return rt::Value(std::string(n == 1 ? "Przychód" : n == 2 ? "Koszt" : "Brak"));
     }, 13, "Najem\rpodnajem,\rdzierżawa", 'C');
-    kolumna([](const tbl::WorkArea& a) { return rt::Value(rt::przytnij(tekst(a, "UWAGI"))); }, 40, "Uwagi", 'C');
+    kolumna([](const tbl::WorkArea& a) { return rt::Value(rt::przytnij(tbl::tekstZPola(a, "UWAGI"))); }, 40, "Uwagi", 'C');
     if (tbl::XDLISSQLTABLE("DZIENNIK"))
         p.hideLastColumn();
     p.addColumn("NOTATKI", 20, "Notatki", 'C');

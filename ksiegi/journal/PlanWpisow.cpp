@@ -28,22 +28,6 @@ namespace {
 
 tbl::WorkArea* obszar(int numer) { return numer != 0 ? tbl::WorkAreas::instance().find(numer) : nullptr; }
 
-int liczba(const tbl::WorkArea& a, std::string_view pole)
-{
-    if (!a.isFieldDefined(pole))
-        return 0;
-    const rt::Value v = a.get(pole);
-    return v.isNumber() ? static_cast<int>(v.asNumber().toInt64()) : 0;
-}
-
-rt::Decimal kwota(const tbl::WorkArea& a, std::string_view pole)
-{
-    if (!a.isFieldDefined(pole))
-        return rt::Decimal(0);
-    const rt::Value v = a.get(pole);
-    return v.isNumber() ? v.asNumber() : rt::Decimal(0);
-}
-
 rt::Value polePrzytniete(const tbl::WorkArea& a, std::string_view pole)
 {
     return a.isFieldDefined(pole) ? rt::Value(rt::przytnij(a.getC(pole))) : rt::Value(std::string());
@@ -168,7 +152,7 @@ void PlanWpisow::dodajKolumny()
                 "Brutto", 'Z');
     if (vat) {
         auto wRejestrze = [wiersz](auto f) {
-            return wiersz([f](const tbl::WorkArea& a) -> rt::Value { return liczba(a, "REJESTR") != 0 ? f(a) : rt::Value(); });
+            return wiersz([f](const tbl::WorkArea& a) -> rt::Value { return tbl::liczbaZPola(a, "REJESTR") != 0 ? f(a) : rt::Value(); });
         };
         p.addColumn(wRejestrze([](const tbl::WorkArea& a) { return rt::Value(FunkcjeDokumentuKsiegowego::sumaNetto(a)); }),
                     13, "Netto", 'Z');
@@ -179,50 +163,50 @@ void PlanWpisow::dodajKolumny()
     p.hideLastColumn();
     if (vat) {
         auto wRejestrze = [wiersz](auto f) {
-            return wiersz([f](const tbl::WorkArea& a) -> rt::Value { return liczba(a, "REJESTR") != 0 ? f(a) : rt::Value(); });
+            return wiersz([f](const tbl::WorkArea& a) -> rt::Value { return tbl::liczbaZPola(a, "REJESTR") != 0 ? f(a) : rt::Value(); });
         };
-        p.addColumn(wRejestrze([](const tbl::WorkArea& a) { return rt::Value(liczba(a, "MIES_VAT")); }), 3, "MV", 'N');
+        p.addColumn(wRejestrze([](const tbl::WorkArea& a) { return rt::Value(tbl::liczbaZPola(a, "MIES_VAT")); }), 3, "MV", 'N');
         // The tax point: the sale date of a sales document, the receipt date of a purchase.
         p.addColumn(wRejestrze([](const tbl::WorkArea& a) {
-                        return rt::Value(liczba(a, "REJESTR") == 1 ? FunkcjeDokumentuKsiegowego::dataSprzedazy(a)
+                        return rt::Value(tbl::liczbaZPola(a, "REJESTR") == 1 ? FunkcjeDokumentuKsiegowego::dataSprzedazy(a)
                                                                    : FunkcjeDokumentuKsiegowego::dataOtrzymania(a));
                     }),
                     3, tytul({"Data ob.", "podatkowego"}), 'D');
         p.addColumn(pole("REJESTR"), 5, tytul({"Rejestr", "VAT"}), 'N');
         p.addColumn(wiersz([](const tbl::WorkArea& a) {
-                        return rt::Value(corekit::PoleTypuTransakcji::typTransakcji(liczba(a, "TYP_FAKT"), liczba(a, "REJESTR")));
+                        return rt::Value(corekit::PoleTypuTransakcji::typTransakcji(tbl::liczbaZPola(a, "TYP_FAKT"), tbl::liczbaZPola(a, "REJESTR")));
                     }),
                     10, "Transakcja", 'C');
         p.addColumn(wiersz([](const tbl::WorkArea& a) {
-                        return liczba(a, "REJESTR") != 0 ? polePrzytniete(a, "OZN_VAT") : rt::Value(std::string());
+                        return tbl::liczbaZPola(a, "REJESTR") != 0 ? polePrzytniete(a, "OZN_VAT") : rt::Value(std::string());
                     }),
                     5, tytul({"Oznaczenie", "dokumentu", "VAT"}), 'C');
         p.addColumn(wiersz([](const tbl::WorkArea& a) {
-                        return liczba(a, "REJESTR") > 1 ? rt::Value(tekstUdzialu(kwota(a, "BEZODL_P"), 0))
+                        return tbl::liczbaZPola(a, "REJESTR") > 1 ? rt::Value(tekstUdzialu(tbl::kwotaZPola(a, "BEZODL_P"), 0))
                                                         : rt::Value(std::string());
                     }),
                     7, tytul({"Odliczenie", "VAT"}), 'N');
     }
     if (!ryczalt)
         p.addColumn(wiersz([](const tbl::WorkArea& a) {
-                        return liczba(a, "KSIEGA") > 8 ? rt::Value(tekstUdzialu(kwota(a, "BEZKUP_P"), 2))
+                        return tbl::liczbaZPola(a, "KSIEGA") > 8 ? rt::Value(tekstUdzialu(tbl::kwotaZPola(a, "BEZKUP_P"), 2))
                                                        : rt::Value(std::string());
                     }),
                     9, "KUP", 'N');
     auto zRozliczeniem = [wiersz](auto f) {
-        return wiersz([f](const tbl::WorkArea& a) -> rt::Value { return liczba(a, "ROZL_TYP") != 0 ? f(a) : rt::Value(); });
+        return wiersz([f](const tbl::WorkArea& a) -> rt::Value { return tbl::liczbaZPola(a, "ROZL_TYP") != 0 ? f(a) : rt::Value(); });
     };
     p.addColumn(zRozliczeniem([](const tbl::WorkArea& a) { return rt::Value(a.getD("TERMIN_P")); }), 10,
                 tytul({"Termin", "płatności"}), 'D');
     p.addColumn(wiersz([](const tbl::WorkArea& a) {
-                    return liczba(a, "ROZL_TYP") != 0 ? polePrzytniete(a, "FORMA_P") : rt::Value(std::string());
+                    return tbl::liczbaZPola(a, "ROZL_TYP") != 0 ? polePrzytniete(a, "FORMA_P") : rt::Value(std::string());
                 }),
                 20, tytul({"Forma", "płatności"}), 'C');
-    p.addColumn(zRozliczeniem([](const tbl::WorkArea& a) { return rt::Value(kwota(a, "WARTOSC_Z")); }), 16,
+    p.addColumn(zRozliczeniem([](const tbl::WorkArea& a) { return rt::Value(tbl::kwotaZPola(a, "WARTOSC_Z")); }), 16,
                 tytul({"Zapłacono", "dotychczas"}), 'Z');
     p.addColumn(pole("OPIS"), 40, tytul({"Opis", "zdarzenia gospodarczego"}), 'C');
     p.addColumn(wiersz([](const tbl::WorkArea& a) {
-                    switch (liczba(a, "NAJEM_TYP")) {
+                    switch (tbl::liczbaZPola(a, "NAJEM_TYP")) {
                     case 1: return rt::Value(std::string("Przychód"));
                     case 2: return rt::Value(std::string("Koszt"));
                     default: return rt::Value(std::string("Brak"));
@@ -343,14 +327,14 @@ PlanDokumentuZaksiegowanego& PlanWpisow::filtruj()
     if (basekit::Ewidencje::CzyWszystkieEwidencje(n))
         rejestr = nullptr;
     else if (basekit::Ewidencje::CzyBrakEwidencji(n))
-        rejestr = [](const tbl::WorkArea& w) { return liczba(w, "NR_EWID") == 0; };
+        rejestr = [](const tbl::WorkArea& w) { return tbl::liczbaZPola(w, "NR_EWID") == 0; };
     else
-        rejestr = [](const tbl::WorkArea& w) { return liczba(w, "NR_EWID") == basekit::Ewidencje::pokazNumerEwidencji(); };
+        rejestr = [](const tbl::WorkArea& w) { return tbl::liczbaZPola(w, "NR_EWID") == basekit::Ewidencje::pokazNumerEwidencji(); };
     if (!rejestr && !sql)
         a->clearFilter();
     else
         a->setFilter([rejestr, sql, rok](const tbl::WorkArea& w) {
-            return (!sql || liczba(w, "ROK") == rok) && (!rejestr || rejestr(w));
+            return (!sql || tbl::liczbaZPola(w, "ROK") == rok) && (!rejestr || rejestr(w));
         });
     if (Przegladarka)
         Przegladarka->skoczNaKoniec();

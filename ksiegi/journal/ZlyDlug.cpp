@@ -19,11 +19,6 @@ namespace ksiegi {
 
 namespace {
 
-int liczba(const tbl::WorkArea& a, std::string_view pole)
-{
-    return a.isFieldDefined(pole) ? static_cast<int>(a.getN(pole).toInt64()) : 0;
-}
-
 void odmowa(const std::string& dla)
 {
     rt::NIEPOWODZENIE(std::string("Funkcja zły dług powinna być wykorzystywana jedynie do dokumentów ") +
@@ -45,8 +40,8 @@ std::optional<ZlyDlug::Rodzaj> ZlyDlug::rodzaj()
     if (w.selected() <= 0 || !w.find(w.selected()) || w.current().eof())
         return std::nullopt;
     const tbl::WorkArea& a = w.current();
-    const int rejestr = liczba(a, "REJESTR");
-    const int ksiega = liczba(a, "KSIEGA");
+    const int rejestr = tbl::liczbaZPola(a, "REJESTR");
+    const int ksiega = tbl::liczbaZPola(a, "KSIEGA");
     const rt::Decimal brutto = a.getN("BRUTTO");
     const rt::Decimal zero;
     Rodzaj r;

@@ -35,14 +35,6 @@ namespace {
 
 tbl::WorkArea* obszar(int numer) { return numer != 0 ? tbl::WorkAreas::instance().find(numer) : nullptr; }
 
-int liczba(const tbl::WorkArea& a, std::string_view pole)
-{
-    if (!a.isFieldDefined(pole))
-        return 0;
-    const rt::Value v = a.get(pole);
-    return v.isNumber() ? static_cast<int>(v.asNumber().toInt64()) : 0;
-}
-
 // Every purchase register counts as one kind: 0 outside the registers, 1 sales, 2 purchases.
 int rodzajRejestru(int rejestr) { return rejestr >= 2 ? 2 : rejestr; }
 
@@ -142,8 +134,8 @@ bool ZmianaZaznaczonych::edytujWiele()
     int rodzaj = 0;
     znaczniki_.dlaKazdegoZaznaczonegoRekordu([&] {
         const tbl::WorkArea& a = tbl::WorkAreas::instance().current();
-        typ = liczba(a, "TYP_FAKT");
-        rodzaj = rodzajRejestru(liczba(a, "REJESTR"));
+        typ = tbl::liczbaZPola(a, "TYP_FAKT");
+        rodzaj = rodzajRejestru(tbl::liczbaZPola(a, "REJESTR"));
         typy.insert(typ);
         rodzaje.insert(rodzaj);
     });
@@ -233,7 +225,7 @@ bool ZmianaZaznaczonych::edytujEwidencjeWielu()
     auto* ewidencja = new PoleNumeruEwidencji(da, gui::Pos(70, 45), gui::Size(325, 20));
     ewidencja->create();
     if (biezacy && !biezacy->eof())
-        ewidencja->ustawDana(rt::Value(liczba(*biezacy, "NR_EWID")));
+        ewidencja->ustawDana(rt::Value(tbl::liczbaZPola(*biezacy, "NR_EWID")));
     przyciskiOkna([this, o, ewidencja] {
         tbl::WorkAreas::instance().select(lista_.WorkSpace);
         if (!rt::PYTANIE(PytanieEwidencji))

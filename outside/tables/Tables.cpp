@@ -62,6 +62,33 @@ int WorkArea::fieldIndex(std::string_view name) const
     return it == indeksPol_.end() ? -1 : it->second;
 }
 
+int liczbaZPola(const WorkArea& a, std::string_view pole)
+{
+    const int i = a.fieldIndex(pole);
+    if (i < 0)
+        return 0;
+    const rt::Value v = a.get(i);
+    return v.isNumber() ? static_cast<int>(v.asNumber().toInt64()) : 0;
+}
+
+rt::Decimal kwotaZPola(const WorkArea& a, std::string_view pole)
+{
+    const int i = a.fieldIndex(pole);
+    if (i < 0)
+        return rt::Decimal(0);
+    const rt::Value v = a.get(i);
+    return v.isNumber() ? v.asNumber() : rt::Decimal(0);
+}
+
+std::string tekstZPola(const WorkArea& a, std::string_view pole)
+{
+    const int i = a.fieldIndex(pole);
+    if (i < 0)
+        return {};
+    const rt::Value v = a.get(i);
+    return v.isText() ? v.asText() : std::string();
+}
+
 rt::Value WorkArea::get(std::string_view field) const
 {
     const int i = fieldIndex(field);

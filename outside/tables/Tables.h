@@ -205,6 +205,12 @@ private:
     mutable std::size_t ilePolIndeksu_ = 0;
 };
 
+// A field of the current record when the table has it, read leniently: 0 or "" when the
+// table has no such field or the value is of another kind (texts trimmed on the right).
+int liczbaZPola(const WorkArea& a, std::string_view pole);
+rt::Decimal kwotaZPola(const WorkArea& a, std::string_view pole);
+std::string tekstZPola(const WorkArea& a, std::string_view pole);
+
 // The key text of a value for an index field, for building seek keys: C padded to the
 // width, N right-aligned in the width (negative numbers encoded so that they sort below
 // zero in numeric order), D "YYYYMMDD", L "T"/"F". A composite key is the concatenation.
