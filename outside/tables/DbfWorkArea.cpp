@@ -398,12 +398,12 @@ bool DbfWorkArea::isLocked() const
 
 void DbfWorkArea::requireWritable(int field) const
 {
+    if (!eof_ && isLocked())
+        return;
     const std::string what = field >= 0 ? ", pole " + file_->fields()[static_cast<std::size_t>(field)].name : "";
     if (eof_)
         throw TableError("Brak bieżącego rekordu do zapisu w tabeli " + describe() + what);
-    if (!isLocked())
-        throw TableError("Rekord " + std::to_string(recno_) + " tabeli " + describe() +
-                         " nie jest zablokowany" + what);
+    throw TableError("Rekord " + std::to_string(recno_) + " tabeli " + describe() + " nie jest zablokowany" + what);
 }
 
 std::vector<std::string> DbfWorkArea::currentKeys() const
