@@ -44,6 +44,20 @@ void sprawdz(double v, const char* co)
     if (!std::isfinite(v)) throw rt::Error(std::string("nieprawidłowa wartość: ") + co);
 }
 
+PoleTekstu ustawRamke(PowierzchniaDruku& p, PunktDruku& aPozycja, double nSzerokosc, double nWysokosc,
+                       bool lPogrubienie, std::initializer_list<double> inne)
+{
+    for (double v : {aPozycja.x, aPozycja.y, nSzerokosc, nWysokosc})
+        sprawdz(v, "pozycja lub wymiar");
+    for (double v : inne)
+        sprawdz(v, "pozycja lub wymiar");
+    aPozycja = doUrzadzenia(aPozycja.x, aPozycja.y);
+    const PoleTekstu r{szerokoscNaUrzadzenie(nSzerokosc), wysokoscNaUrzadzenie(nWysokosc)};
+    aPozycja.y += r.wysokosc / 5;
+    p.GraSetFont(czcionka(r.wysokosc, lPogrubienie));
+    return r;
+}
+
 void zglos(const char* funkcja, const char* przyczyna)
 {
     ZadanieDruku::zglosBladRysowania(std::string(funkcja) + ": " + przyczyna);

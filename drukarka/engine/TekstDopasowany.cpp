@@ -18,12 +18,8 @@ bool DrukujTekstAmiesci(PrzestrzenDruku* oPS, PunktDruku& aPozycja, double nSzer
     tekst::pulapka("DrukujTekstAmiesci", [&] {
         std::shared_ptr<PowierzchniaDruku> trzymaj;
         PowierzchniaDruku& p = tekst::cel(oPS, trzymaj);
-        for (double v : {aPozycja.x, aPozycja.y, nSzerokosc, nWysokosc}) tekst::sprawdz(v, "pozycja lub wymiar");
-        aPozycja = doUrzadzenia(aPozycja.x, aPozycja.y);
-        const double w = szerokoscNaUrzadzenie(nSzerokosc);
-        const double h = wysokoscNaUrzadzenie(nWysokosc);
-        aPozycja.y += h / 5;
-        p.GraSetFont(tekst::czcionka(h, lPogrubienie));
+        const tekst::PoleTekstu ramka = tekst::ustawRamke(p, aPozycja, nSzerokosc, nWysokosc, lPogrubienie);
+        const double w = ramka.szerokosc;
         miesci = true;
         if (w > 0 && tekst::szerokosc(p, t) > w) miesci = false;
     });
@@ -40,12 +36,8 @@ void DrukujTekstA(PrzestrzenDruku* oPS, PunktDruku& aPozycja, double nSzerokosc,
         std::shared_ptr<PowierzchniaDruku> trzymaj;
         PowierzchniaDruku& p = tekst::cel(oPS, trzymaj);
         p.GraSetColor(nKolor, -2);
-        for (double v : {aPozycja.x, aPozycja.y, nSzerokosc, nWysokosc}) tekst::sprawdz(v, "pozycja lub wymiar");
-        aPozycja = doUrzadzenia(aPozycja.x, aPozycja.y);
-        const double w = szerokoscNaUrzadzenie(nSzerokosc);
-        const double h = wysokoscNaUrzadzenie(nWysokosc);
-        aPozycja.y += h / 5;
-        p.GraSetFont(tekst::czcionka(h, lPogrubienie));
+        const tekst::PoleTekstu ramka = tekst::ustawRamke(p, aPozycja, nSzerokosc, nWysokosc, lPogrubienie);
+        const double w = ramka.szerokosc;
         const tekst::Miara miara = [&p](const std::string& s) { return tekst::szerokosc(p, s); };
         if (w > 0 && miara(t) > w) t = tekst::przytnijZeZnakiem(t, "...", w, miara);
         const double tw = miara(t);
@@ -64,13 +56,8 @@ void DrukujTekstAiles(PrzestrzenDruku* oPS, PunktDruku& aPozycja, double nSzerok
         std::shared_ptr<PowierzchniaDruku> trzymaj;
         PowierzchniaDruku& p = tekst::cel(oPS, trzymaj);
         p.GraSetColor(1, -2);
-        for (double v : {aPozycja.x, aPozycja.y, nSzerokosc, nWysokosc, nOdstep})
-            tekst::sprawdz(v, "pozycja lub wymiar");
-        aPozycja = doUrzadzenia(aPozycja.x, aPozycja.y);
-        const double w = szerokoscNaUrzadzenie(nSzerokosc);
-        const double h = wysokoscNaUrzadzenie(nWysokosc);
-        aPozycja.y += h / 5;
-        p.GraSetFont(tekst::czcionka(h, false));
+        const tekst::PoleTekstu ramka = tekst::ustawRamke(p, aPozycja, nSzerokosc, nWysokosc, false, {nOdstep});
+        const double w = ramka.szerokosc;
         const tekst::Miara miara = [&p](const std::string& s) { return tekst::szerokosc(p, s); };
         tekst::zawinIles(t, w, nIle, miara, [&](const tekst::Wiersz& l) {
             double x = aPozycja.x;

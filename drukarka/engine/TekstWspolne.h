@@ -7,6 +7,7 @@
 #include "runtime/Value.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <span>
@@ -27,6 +28,14 @@ double szerokosc(PowierzchniaDruku& p, const std::string& tekst);
 
 // A coordinate or size that is not a finite number is a failure of the call.
 void sprawdz(double v, const char* co);
+// The text box every text function starts from: the position and sizes checked, the
+// position turned into device units and raised by a fifth of the height (the baseline),
+// and the font of that height set. Answers the width and height in device units.
+struct PoleTekstu {
+    double szerokosc = 0, wysokosc = 0;
+};
+PoleTekstu ustawRamke(PowierzchniaDruku& p, PunktDruku& aPozycja, double nSzerokosc, double nWysokosc,
+                       bool lPogrubienie, std::initializer_list<double> inne = {});
 
 // Runs the steps; a failure is recorded in the job with the function's name and the call
 // goes on after the trap. False when the steps failed.

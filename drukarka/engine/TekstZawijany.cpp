@@ -25,14 +25,11 @@ double DrukujTekstAcale(PrzestrzenDruku* oPS, PunktDruku& aPozycja, double nSzer
         std::shared_ptr<PowierzchniaDruku> trzymaj;
         PowierzchniaDruku& p = tekst::cel(oPS, trzymaj);
         p.GraSetColor(nKolor, -2);
-        for (double v : {aPozycja.x, aPozycja.y, nSzerokosc, nWysokosc, interlinia, nSzerokoscKolejnych})
-            tekst::sprawdz(v, "pozycja lub wymiar");
-        aPozycja = doUrzadzenia(aPozycja.x, aPozycja.y);
-        const double w = szerokoscNaUrzadzenie(nSzerokosc);
+        const tekst::PoleTekstu ramka = tekst::ustawRamke(
+            p, aPozycja, nSzerokosc, nWysokosc, lPogrubienie, {interlinia, nSzerokoscKolejnych});
+        const double w = ramka.szerokosc;
         const double wk = szerokoscNaUrzadzenie(nSzerokoscKolejnych);
-        const double h = wysokoscNaUrzadzenie(nWysokosc);
-        aPozycja.y += h / 5;
-        p.GraSetFont(tekst::czcionka(h, lPogrubienie));
+        const double h = ramka.wysokosc;
         const tekst::Miara miara = [&p](const std::string& s) { return tekst::szerokosc(p, s); };
         tekst::zawinCaly(t, w, wk, miara, maks, [&](const tekst::Wiersz& l) {
             double x = aPozycja.x;
@@ -71,14 +68,10 @@ double DrukujTekstAcaleW(PrzestrzenDruku* oPS, PunktDruku& aPozycja, double nSze
     tekst::pulapka("DrukujTekstAcaleW", [&] {
         std::shared_ptr<PowierzchniaDruku> trzymaj;
         PowierzchniaDruku& p = tekst::cel(oPS, trzymaj);
-        for (double v : {aPozycja.x, aPozycja.y, nSzerokosc, nWysokosc, nInterlinia, nSzerokoscKolejnych})
-            tekst::sprawdz(v, "pozycja lub wymiar");
-        aPozycja = doUrzadzenia(aPozycja.x, aPozycja.y);
-        const double w = szerokoscNaUrzadzenie(nSzerokosc);
+        const tekst::PoleTekstu ramka = tekst::ustawRamke(
+            p, aPozycja, nSzerokosc, nWysokosc, lPogrubienie, {nInterlinia, nSzerokoscKolejnych});
+        const double w = ramka.szerokosc;
         const double wk = szerokoscNaUrzadzenie(nSzerokoscKolejnych);
-        const double h = wysokoscNaUrzadzenie(nWysokosc);
-        aPozycja.y += h / 5;
-        p.GraSetFont(tekst::czcionka(h, lPogrubienie));
         const tekst::Miara miara = [&p](const std::string& s) { return tekst::szerokosc(p, s); };
         long long bezLimitu = 10000000;
         tekst::zawinCaly(t, w, wk, miara, bezLimitu, [&](const tekst::Wiersz& l) {
@@ -119,12 +112,8 @@ void DrukujTekstP(PrzestrzenDruku* oPS, PunktDruku& aPozycja, double nSzerokosc,
         std::shared_ptr<PowierzchniaDruku> trzymaj;
         PowierzchniaDruku& p = tekst::cel(oPS, trzymaj);
         p.GraSetColor(1, -2);
-        for (double v : {aPozycja.x, aPozycja.y, nSzerokosc, nWysokosc}) tekst::sprawdz(v, "pozycja lub wymiar");
-        aPozycja = doUrzadzenia(aPozycja.x, aPozycja.y);
-        const double w = szerokoscNaUrzadzenie(nSzerokosc);
-        const double h = wysokoscNaUrzadzenie(nWysokosc);
-        aPozycja.y += h / 5;
-        p.GraSetFont(tekst::czcionka(h, false));
+        const tekst::PoleTekstu ramka = tekst::ustawRamke(p, aPozycja, nSzerokosc, nWysokosc, false);
+        const double w = ramka.szerokosc;
         const double tw = tekst::szerokosc(p, t);
         if (tw > w) aPozycja.x += w - tw;
         p.GraStringAt(aPozycja, t);
