@@ -1,5 +1,6 @@
 // Declaration of FUNKCJE with its first catalogue: functions of this program reached by
-// name (the period change, the company data, the shortcuts list, notes, options, news).
+// name (the period change, the company data, the shortcuts list, notes, options, news,
+// the document lists and the tax book's totals).
 #include "kalvero/shell/TabelaFunkcje.h"
 
 namespace kalvero {
@@ -42,6 +43,13 @@ const std::vector<tbl::Row>& TabelaFunkcje::wiersze()
         wiersz("Notatki firmy", "OknoEdycjiNotatek():new()", 287),
         wiersz("Opcje programu", "OknoEdycjiOpcji():Stworz()", 50),
         wiersz("Historia zmian", "HistoriaZmian():new(.T.)", 61),
+        wiersz("Wprowadzanie dokumentów księgowych", "PlanWpisow():new()", 8),
+        wiersz("Ewidencja dokumentów zaksięgowanych", "PlanDziennika():new()", 18),
+        wiersz("Wyszukiwanie duplikatów dokumentów", "PlanDuplikatow():new()", 15),
+        wiersz("Ewidencja faktur - kasowy PIT", "PlanKasowyPIT():new()", 18),
+        wiersz("Sumy PKPiR", "PodatkowaKsiegaPrzychodowIRozchodowSumy():new()", 4),
+        wiersz("Sumy kompaktowe PKPiR", "PodatkowaKsiegaPrzychodowIRozchodowSumyKompaktowe():new()", 4),
+        wiersz("Dochód roczny", "DochodRoczny():new()", 4),
     };
     return w;
 }
