@@ -10,6 +10,7 @@
 
 #include "corekit/ProstaPrzegladarka.h"
 #include "gui/OknoBazowe.h"
+#include "Pomiar.h"
 #include "runtime/Messages.h"
 #include "runtime/NameRegistry.h"
 #include "runtime/Zmienne.h"
@@ -34,8 +35,8 @@ using rt::Decimal;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-double seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
+using lawka::Clock;
+using lawka::seconds;
 
 // oFirma, oUstawieniaFirmy, Opcje: a VAT payer keeping the tax book.
 class Obiekt : public rt::Object {
@@ -82,10 +83,7 @@ int main(int argc, char** argv)
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
     rt::setMessageFace(std::make_shared<rt::ScriptedMessages>());
-    const fs::path korzen = fs::temp_directory_path() / ("bench-dziennik-" + std::to_string(::getpid()));
-    fs::create_directories(korzen / "2025");
-    tbl::Dictionary::instance().setDataRoot(korzen);
-    tbl::Dictionary::instance().setYear(2025);
+    const fs::path korzen = lawka::korzenDanych("bench-dziennik");
     auto& z = rt::Zmienne::instance();
     z.set("RokKsiegowy", 2025);
     z.set("MiesiacKsiegowy", 12);

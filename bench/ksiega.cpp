@@ -1,12 +1,13 @@
 // Benchmark of the tax book: a year of posted documents written straight into DZIENNIK
 // through the table layer, then the book of the whole year built and numbered in booking
 // order, and the monthly and cumulative totals of December (which build the book again).
-// Usage: bench_bench_ksiega [documents]   (default 50000). Exit code 1 when the book
+// Usage: bench_ksiega [documents]   (default 50000). Exit code 1 when the book
 // does not hold every document.
 #include "ksiegi/entry/ZapisKsiegowy.h"
 #include "ksiegi/registers/PodatkowaKsiegaPrzychodowIRozchodow.h"
 #include "ksiegi/registers/SumyKsiegi.h"
 
+#include "Pomiar.h"
 #include "runtime/Messages.h"
 #include "runtime/Zmienne.h"
 #include "tables/Tables.h"
@@ -26,8 +27,8 @@ using rt::Decimal;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-double seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
+using lawka::Clock;
+using lawka::seconds;
 
 // A company that keeps the tax book.
 class Firma : public rt::Object {
@@ -43,10 +44,7 @@ int main(int argc, char** argv)
 {
     const int liczba = argc > 1 ? std::stoi(argv[1]) : 50000;
     rt::setMessageFace(std::make_shared<rt::ScriptedMessages>());
-    const fs::path korzen = fs::temp_directory_path() / ("bench-ksiega-" + std::to_string(::getpid()));
-    fs::create_directories(korzen / "2025");
-    tbl::Dictionary::instance().setDataRoot(korzen);
-    tbl::Dictionary::instance().setYear(2025);
+    const fs::path korzen = lawka::korzenDanych("bench-ksiega");
     auto& z = rt::Zmienne::instance();
     z.set("RokKsiegowy", 2025);
     z.set("TypNumeracji", 0);

@@ -4,6 +4,7 @@
 #include "tables/SqliteDbf.h"
 #include "tables/Xql.h"
 
+#include "Pomiar.h"
 #include "runtime/Messages.h"
 
 #include <sqlite3.h>
@@ -24,8 +25,8 @@ using rt::Value;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-double seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
+using lawka::Clock;
+using lawka::seconds;
 
 TableDef journal() {
     TableDef d;
@@ -99,10 +100,7 @@ void check(sqlite3* db, int rc, const char* what) {
 int main(int argc, char** argv) {
     const int records = argc > 1 ? std::atoi(argv[1]) : 100000;
     rt::setMessageFace(std::make_shared<rt::ScriptedMessages>());
-    const fs::path root = fs::temp_directory_path() / ("xql-bench-" + std::to_string(::getpid()));
-    fs::create_directories(root / "2025");
-    Dictionary::instance().setDataRoot(root);
-    Dictionary::instance().setYear(2025);
+    const fs::path root = lawka::korzenDanych("xql-bench");
     const TableDef def = journal();
     Dictionary::instance().declare(def);
 

@@ -1,8 +1,10 @@
 // Dates on printouts.
 #include "drukarka/engine/Daty.h"
 
+#include "drukarka/engine/Naglowek.h"
 #include "drukarka/engine/Tekst.h"
 #include "runtime/NameRegistry.h"
+#include "runtime/Value.h"
 #include "runtime/Zmienne.h"
 
 #include <cctype>
@@ -25,13 +27,6 @@ bool zaczynaSie(const std::string& wzorzec, std::size_t i, std::string_view co)
     for (std::size_t k = 0; k < co.size(); ++k)
         if (std::tolower(static_cast<unsigned char>(wzorzec[i + k])) != co[k]) return false;
     return true;
-}
-
-std::string przycietyZBlankow(const std::string& s)
-{
-    const auto a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return {};
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
 }
 
 } // namespace
@@ -58,7 +53,7 @@ std::string DTOCDRUK(const rt::Date& data)
             t += wzorzec[i++];
         }
     }
-    t = przycietyZBlankow(t);
+    t = rt::przytnij(t);
     // The empty date leaves only the separators.
     return t.size() < wzorzec.size() ? std::string() : t;
 }
@@ -66,8 +61,8 @@ std::string DTOCDRUK(const rt::Date& data)
 void DRUKUJDATE(double nY, PrzestrzenDruku* oPS)
 {
     if (!rt::Zmienne::instance().logical("DrukarkaDate")) return;
-    // The program's general date format, not the printout one.
-    DrukujTekst(oPS, PunktDruku{0, nY - 95}, 2100, 60, rt::Date::today().toString('.'), 1);
+    // The program's general date format, not the printout one: the date of page headers.
+    DrukujTekst(oPS, PunktDruku{0, nY - 95}, 2100, 60, DataNaglowka(), 1);
 }
 
 namespace {

@@ -13,8 +13,7 @@ namespace drukarka {
 
 void USTALDRUKARKAKORZYSTAJZPRINTER()
 {
-    const rt::Value v = StanDruku::wartosc("DrukarkaSterownikDrukarki");
-    const int n = v.isNumber() ? StanDruku::calkowita("DrukarkaSterownikDrukarki") : -1;
+    const int n = StanDruku::calkowita("DrukarkaSterownikDrukarki", -1);
     StanDruku::ustaw("DrukarkaKorzystajZPrinter", n == 0 || n == 2);
 }
 

@@ -78,8 +78,9 @@ public:
 
     // Signs a table printout at the foot of its signature block: given the presentation
     // space and a y in print units (the block's y less 25). A host that has such a service
-    // (the signing of warehouse printouts) registers it; without one the block is printed
-    // unsigned. Passing an empty function unregisters it.
+    // (the signing of warehouse printouts) registers it here or as the function
+    // "PodpiszDrukMagazynu" by name (arguments: the space, the y), looked up at each block;
+    // without either the block is printed unsigned. Passing an empty function unregisters it.
     using PodpisDruku = std::function<void(PrzestrzenDruku* oPS, double y)>;
     static void UstawPodpisDruku(PodpisDruku podpis);
     static const PodpisDruku& podpisDruku();

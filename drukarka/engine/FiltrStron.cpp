@@ -1,5 +1,6 @@
 // Page filter (page list, odd and even pages, highest listed page) and page advance on the
 // preview, the run time's printer and the extended devices.
+#include "drukarka/engine/Argumenty.h"
 #include "drukarka/engine/OrientacjaDrukarki.h"
 #include "drukarka/engine/PrzestrzenDruku.h"
 #include "drukarka/engine/StanDruku.h"
@@ -186,28 +187,18 @@ void NOWASTRONAEXT()
 }
 
 namespace {
-double liczbaArg(std::span<const rt::Value> a, std::size_t i)
-{
-    const rt::Value v = rt::argument(a, i);
-    return v.isNumber() ? v.asNumber().toDouble() : 0;
-}
-std::optional<int> orientacjaArg(std::span<const rt::Value> a)
-{
-    const rt::Value v = rt::argument(a, 0);
-    return v.isNumber() ? std::optional<int>(static_cast<int>(v.asNumber().toDouble())) : std::nullopt;
-}
 RT_REGISTER_FUNCTION("DRUKARKASTRONAPASUJE", [](std::span<const rt::Value> a) -> rt::Value {
-    return DRUKARKASTRONAPASUJE(rt::argumentTekst(a, 0), liczbaArg(a, 1));
+    return DRUKARKASTRONAPASUJE(rt::argumentTekst(a, 0), argumenty::liczba(a, 1, 0));
 });
 RT_REGISTER_FUNCTION("DRUKARKANASTEPNASTRONA", [](std::span<const rt::Value> a) -> rt::Value {
-    return DRUKARKANASTEPNASTRONA(StanDruku::przestrzen().get(), liczbaArg(a, 1));
+    return DRUKARKANASTEPNASTRONA(StanDruku::przestrzen().get(), argumenty::liczba(a, 1, 0));
 });
 RT_REGISTER_FUNCTION("DRUKARKANOWASTRONA", [](std::span<const rt::Value> a) -> rt::Value {
-    DRUKARKANOWASTRONA(orientacjaArg(a));
+    DRUKARKANOWASTRONA(argumenty::opcjaCalkowita(a, 0));
     return {};
 });
 RT_REGISTER_FUNCTION("DRUKARKASTWORZNASTEPNASTRONE", [](std::span<const rt::Value> a) -> rt::Value {
-    DRUKARKASTWORZNASTEPNASTRONE(orientacjaArg(a));
+    DRUKARKASTWORZNASTEPNASTRONE(argumenty::opcjaCalkowita(a, 0));
     return {};
 });
 RT_REGISTER_FUNCTION("NOWASTRONAEXT", [](std::span<const rt::Value>) -> rt::Value {

@@ -1,6 +1,7 @@
 // Orientation, duplex, copies and paper size.
 #include "drukarka/engine/OrientacjaDrukarki.h"
 
+#include "drukarka/engine/Argumenty.h"
 #include "drukarka/engine/StanDruku.h"
 #include "drukarka/printers/ObiektDrukarki.h"
 #include "runtime/Guard.h"
@@ -98,27 +99,19 @@ std::vector<double> DRUKARKAPAPERSIZE()
 }
 
 namespace {
-int argN(std::span<const rt::Value> a, int domyslna)
-{
-    const rt::Value v = rt::argument(a, 0);
-    return v.isNumber() ? static_cast<int>(v.asNumber().toDouble()) : domyslna;
-}
 RT_REGISTER_FUNCTION("DRUKARKAUSTALORIENTACJEPREFEROWANA", [](std::span<const rt::Value> a) -> rt::Value {
-    DRUKARKAUSTALORIENTACJEPREFEROWANA(argN(a, 1));
+    DRUKARKAUSTALORIENTACJEPREFEROWANA(argumenty::calkowita(a, 0, 1));
     return {};
 });
 RT_REGISTER_FUNCTION("DrukarkaSetOrientation", [](std::span<const rt::Value> a) -> rt::Value {
-    DrukarkaSetOrientation(argN(a, 1));
+    DrukarkaSetOrientation(argumenty::calkowita(a, 0, 1));
     return {};
 });
 RT_REGISTER_FUNCTION("DrukarkaGetOrientation", [](std::span<const rt::Value>) -> rt::Value {
     return DrukarkaGetOrientation();
 });
 RT_REGISTER_FUNCTION("DRUKARKAPAPERSIZE", [](std::span<const rt::Value>) -> rt::Value {
-    rt::Array a;
-    for (double v : DRUKARKAPAPERSIZE())
-        a.emplace_back(rt::Decimal::fromDouble(v, 4));
-    return a;
+    return argumenty::tablicaLiczb(DRUKARKAPAPERSIZE(), 4);
 });
 } // namespace
 

@@ -1,6 +1,7 @@
 // Print area and coordinates.
 #include "drukarka/engine/PoleWydruku.h"
 
+#include "drukarka/engine/Argumenty.h"
 #include "drukarka/engine/StanDruku.h"
 #include "drukarka/engine/StronaDruku.h"
 #include "runtime/Messages.h"
@@ -74,17 +75,11 @@ RT_REGISTER_FUNCTION("PRZYGOTUJPOLEWYDRUKU", [](std::span<const rt::Value> args)
     std::vector<double> a;
     for (const auto& v : tablica.asArray())
         a.push_back(v.isNumber() ? v.asNumber().toDouble() : 0.0);
-    const auto liczba = [&](std::size_t i, double d) {
-        const rt::Value v = rt::argument(args, i);
-        return v.isNumber() ? v.asNumber().toDouble() : d;
-    };
-    const rt::Value moznaNaDwoch = rt::argument(args, 4);
-    const rt::Value bezOgraniczen = rt::argument(args, 5);
-    const rt::Value bezMarginesow = rt::argument(args, 6);
     const bool wynik = PRZYGOTUJPOLEWYDRUKU(
-        a, static_cast<int>(liczba(1, 1)), liczba(2, 2110), std::nullopt, moznaNaDwoch.isLogical() && moznaNaDwoch.asLogical(),
-        bezOgraniczen.isLogical() ? std::optional<bool>(bezOgraniczen.asLogical()) : std::nullopt,
-        bezMarginesow.isLogical() && bezMarginesow.asLogical());
+        a, argumenty::calkowita(args, 1, 1), argumenty::liczba(args, 2, 2110), std::nullopt,
+        argumenty::logiczna(args, 4, false),
+        argumenty::opcjaLogiczna(args, 5),
+        argumenty::logiczna(args, 6, false));
     // The caller's array is changed in place, as the caller relies on.
     auto& docelowa = tablica.asArray();
     docelowa.resize(6);

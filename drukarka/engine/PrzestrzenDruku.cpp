@@ -127,9 +127,7 @@ void PrzestrzenDruku::GraSetFont(const CzcionkaDruku& f)
 
 RamkaTekstu PrzestrzenDruku::GraQueryTextBox(const std::string& tekst)
 {
-    const double w = zmierzSzerokosc(czcionka_, tekst);
-    const double h = zmierzWysokosc(czcionka_);
-    return {PunktDruku{0, h}, PunktDruku{0, 0}, PunktDruku{w, h}, PunktDruku{w, 0}, PunktDruku{w, 0}};
+    return zmierzRamke(czcionka_, tekst);
 }
 
 void PrzestrzenDruku::GraStringAt(PunktDruku p, const std::string& tekst)

@@ -144,6 +144,8 @@ double wysokoscZUrzadzenia(double h);
 // screen, the printer and in a PDF): width of the text, and its height (ascent + descent).
 double zmierzSzerokosc(const CzcionkaDruku& f, const std::string& tekst);
 double zmierzWysokosc(const CzcionkaDruku& f);
+// The box of the text so measured, its lower left corner at the origin.
+RamkaTekstu zmierzRamke(const CzcionkaDruku& f, const std::string& tekst);
 
 // Simple drawing in print units for callers that need no more. Each draws only while
 // `DrukarkaPisz` is true; a failure is recorded in the job (ZadanieDruku) and not thrown.

@@ -16,11 +16,7 @@ rt::Zmienne& z() { return rt::Zmienne::instance(); }
 rt::Value StanDruku::wartosc(std::string_view nazwa) { return z().get(nazwa); }
 void StanDruku::ustaw(std::string_view nazwa, rt::Value v) { z().set(nazwa, std::move(v)); }
 
-bool StanDruku::logiczna(std::string_view nazwa)
-{
-    const rt::Value v = z().get(nazwa);
-    return v.isLogical() && v.asLogical();
-}
+bool StanDruku::logiczna(std::string_view nazwa) { return z().logical(nazwa); }
 
 double StanDruku::liczba(std::string_view nazwa, double domyslna)
 {
@@ -53,20 +49,23 @@ std::vector<double> StanDruku::liczby(std::string_view nazwa)
     return wynik;
 }
 
-void StanDruku::ustawLiczbe(std::string_view nazwa, double v)
+namespace {
+// Whole numbers stay whole; others are kept to 8 decimals.
+rt::Value wartoscLiczby(double v)
 {
     if (v == std::trunc(v) && std::fabs(v) < 1e15)
-        z().set(nazwa, static_cast<long long>(v));
-    else
-        z().set(nazwa, rt::Decimal::fromDouble(v, 8));
+        return rt::Value(static_cast<long long>(v));
+    return rt::Value(rt::Decimal::fromDouble(v, 8));
 }
+} // namespace
+
+void StanDruku::ustawLiczbe(std::string_view nazwa, double v) { z().set(nazwa, wartoscLiczby(v)); }
 
 void StanDruku::ustawLiczby(std::string_view nazwa, const std::vector<double>& v)
 {
     rt::Array a;
     for (double e : v)
-        a.emplace_back(e == std::trunc(e) && std::fabs(e) < 1e15 ? rt::Value(static_cast<long long>(e))
-                                                                  : rt::Value(rt::Decimal::fromDouble(e, 8)));
+        a.emplace_back(wartoscLiczby(e));
     z().set(nazwa, std::move(a));
 }
 

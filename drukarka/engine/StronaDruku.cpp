@@ -143,6 +143,13 @@ double zmierzWysokosc(const CzcionkaDruku& f)
     return (m.ascent() + m.descent()) * f.height / Wzorzec;
 }
 
+RamkaTekstu zmierzRamke(const CzcionkaDruku& f, const std::string& tekst)
+{
+    const double w = zmierzSzerokosc(f, tekst);
+    const double h = zmierzWysokosc(f);
+    return {PunktDruku{0, h}, PunktDruku{0, 0}, PunktDruku{w, h}, PunktDruku{w, 0}, PunktDruku{w, 0}};
+}
+
 UkladNaDwoch ukladNaDwoch() { return uklad(); }
 void ustawUkladNaDwoch(const UkladNaDwoch& u) { uklad() = u; }
 

@@ -15,6 +15,7 @@
 #include "drukarka/pdf/DrukarkaPDF.h"
 #include "drukarka/pdf/Podglad.h"
 #include "drukarka/printers/WyborDrukarki.h"
+#include "runtime/NameRegistry.h"
 
 namespace drukarka {
 
@@ -46,8 +47,13 @@ void DrukarkaTabela::podpis(double y)
     DrukujTekst(ps, PunktDruku{0, y + 50}, 1025, 50, StanDruku::tekst("cDrukarkaPodpis"), 2);
     DrukujTekst(ps, PunktDruku{0, y}, 1025, 50, "(sporządził)", 2);
     DrukujLinia(ps, PunktDruku{200, y + 50}, PunktDruku{825, y + 50});
-    if (const PodpisDruku& p = podpisDruku())
+    if (const PodpisDruku& p = podpisDruku()) {
         p(ps, y - 25);
+    } else if (rt::functionExists("PodpiszDrukMagazynu")) {
+        // A library the host loaded may define it; it is bound only at the time of the call.
+        const rt::Value a[] = {StanDruku::wartosc("PrzestrzenDruku"), rt::Value(rt::Decimal::fromDouble(y - 25, 8))};
+        rt::callByName("PodpiszDrukMagazynu", a);
+    }
 }
 
 void DrukarkaTabela::Drukuj()

@@ -17,11 +17,6 @@ rt::Array tablica(const ObszarTekstu& o)
     return {wartosc(o.lewo), wartosc(o.dol), wartosc(o.prawo), wartosc(o.gora)};
 }
 
-std::optional<double> opcjonalna(Arg a, std::size_t i)
-{
-    return i < a.size() && a[i].isNumber() ? std::optional<double>(liczba(a, i)) : std::nullopt;
-}
-
 // An area array of four numbers is merged into; any other array is filled with the box.
 std::optional<ObszarTekstu> obszar(Arg a, std::size_t i)
 {
@@ -103,7 +98,7 @@ RT_REGISTER_FUNCTION("DRUKUJTEKSTADWIE", [](Arg a) -> rt::Value {
 });
 
 RT_REGISTER_FUNCTION("DRUKUJTEKSTYDWA", [](Arg a) -> rt::Value {
-    return wartosc(DRUKUJTEKSTYDWA(przestrzen(a, 0), punkt(a, 1), liczba(a, 2), liczba(a, 3), opcjonalna(a, 4),
+    return wartosc(DRUKUJTEKSTYDWA(przestrzen(a, 0), punkt(a, 1), liczba(a, 2), liczba(a, 3), opcjaLiczba(a, 4),
                                    liczba(a, 5, 0), napis(a, 6), napis(a, 7), liczba(a, 8, 0), logiczna(a, 9, false),
                                    logiczna(a, 10, false)));
 });
@@ -121,7 +116,7 @@ RT_REGISTER_FUNCTION("DrukujTekstAcale", [](Arg a) -> rt::Value {
     long long maks = calkowita(a, 12, 10000000);
     const rt::Value wynik = zPozycja(a, 1, [&](PunktDruku& p) {
         return DrukujTekstAcale(przestrzen(a, 0), p, liczba(a, 2), liczba(a, 3), napis(a, 4), calkowita(a, 5, 0),
-                                opcjonalna(a, 6), liczba(a, 7, 0), logiczna(a, 8, false), calkowita(a, 9, 1),
+                                opcjaLiczba(a, 6), liczba(a, 7, 0), logiczna(a, 8, false), calkowita(a, 9, 1),
                                 jestTablica(a, 10) ? &o : nullptr, logiczna(a, 11, true), &maks);
     });
     zapiszObszar(a, 10, o);
@@ -152,7 +147,7 @@ RT_REGISTER_FUNCTION("DRUKUJTEKSTCALYWWIELULINIACH", [](Arg a) -> rt::Value {
     std::optional<ObszarTekstu> o = obszar(a, 9);
     const rt::Value wynik = zPozycja(a, 1, [&](PunktDruku& p) {
         return DRUKUJTEKSTCALYWWIELULINIACH(przestrzen(a, 0), p, liczba(a, 2), liczba(a, 3), napis(a, 4),
-                                            calkowita(a, 5, 0), opcjonalna(a, 6), liczba(a, 7, 0),
+                                            calkowita(a, 5, 0), opcjaLiczba(a, 6), liczba(a, 7, 0),
                                             logiczna(a, 8, false), jestTablica(a, 9) ? &o : nullptr,
                                             logiczna(a, 10, true), calkowita(a, 11, 10000000));
     });

@@ -3,6 +3,7 @@
 // the job. Not part of the library's interface.
 #pragma once
 
+#include "drukarka/engine/Argumenty.h"
 #include "drukarka/engine/PrzestrzenDruku.h"
 #include "runtime/Value.h"
 
@@ -57,51 +58,7 @@ bool pulapka(const char* funkcja, Kroki&& kroki)
     return false;
 }
 
-// Arguments of the calls by name: a value of the wrong kind takes the default; a missing
-// coordinate is not a number, so the drawing records a failure.
-namespace argumenty {
-
-inline constexpr double BrakLiczby = std::numeric_limits<double>::quiet_NaN();
-
-inline double liczba(std::span<const rt::Value> a, std::size_t i, double domyslna = BrakLiczby)
-{
-    return i < a.size() && a[i].isNumber() ? a[i].asNumber().toDouble() : domyslna;
-}
-inline int calkowita(std::span<const rt::Value> a, std::size_t i, int domyslna)
-{
-    return i < a.size() && a[i].isNumber() ? static_cast<int>(a[i].asNumber().toInt64()) : domyslna;
-}
-inline bool logiczna(std::span<const rt::Value> a, std::size_t i, bool domyslna)
-{
-    return i < a.size() && a[i].isLogical() ? a[i].asLogical() : domyslna;
-}
-inline std::string napis(std::span<const rt::Value> a, std::size_t i)
-{
-    return i < a.size() && a[i].isText() ? a[i].asText() : std::string();
-}
-inline PrzestrzenDruku* przestrzen(std::span<const rt::Value> a, std::size_t i)
-{
-    return i < a.size() && a[i].isObject() ? dynamic_cast<PrzestrzenDruku*>(a[i].asObject().get()) : nullptr;
-}
-inline bool jestTablica(std::span<const rt::Value> a, std::size_t i) { return i < a.size() && a[i].isArray(); }
-// {x, y} of an array argument.
-inline PunktDruku punkt(std::span<const rt::Value> a, std::size_t i)
-{
-    if (!jestTablica(a, i)) return {BrakLiczby, BrakLiczby};
-    const rt::Array& t = a[i].asArray();
-    const auto n = [&](std::size_t k) { return k < t.size() && t[k].isNumber() ? t[k].asNumber().toDouble() : BrakLiczby; };
-    return {n(0), n(1)};
-}
-inline rt::Value wartosc(double v) { return std::isfinite(v) ? rt::Value(rt::Decimal::fromDouble(v, 8)) : rt::Value(); }
-// Writes the point back into the caller's array, as the run time's shared arrays do.
-inline void zapisz(std::span<const rt::Value> a, std::size_t i, PunktDruku p)
-{
-    if (!jestTablica(a, i)) return;
-    rt::Array& t = a[i].asArray();
-    if (t.size() > 0) t[0] = wartosc(p.x);
-    if (t.size() > 1) t[1] = wartosc(p.y);
-}
-
-} // namespace argumenty
+// The by-name argument readers, under the name the text functions use.
+namespace argumenty = drukarka::argumenty;
 
 } // namespace drukarka::tekst

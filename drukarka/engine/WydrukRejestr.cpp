@@ -2,6 +2,7 @@
 // callers that reach the library through the name registry (macro texts, other libraries
 // by name). Arguments are positional; one of the wrong kind takes its default. Members
 // are read by their name and assigned by "_" and the name.
+#include "drukarka/engine/Argumenty.h"
 #include "drukarka/engine/BlokFirmy.h"
 #include "drukarka/engine/DrukarkaTabela.h"
 #include "drukarka/engine/DrukarkaTabelaUklad.h"
@@ -23,28 +24,11 @@ namespace {
 
 using Argumenty = std::span<const rt::Value>;
 
-double liczba(Argumenty a, std::size_t i, double domyslna)
-{
-    return i < a.size() && a[i].isNumber() ? a[i].asNumber().toDouble() : domyslna;
-}
-int calkowita(Argumenty a, std::size_t i, int domyslna)
-{
-    return i < a.size() && a[i].isNumber() ? static_cast<int>(a[i].asNumber().toInt64()) : domyslna;
-}
-bool logiczna(Argumenty a, std::size_t i, bool domyslna)
-{
-    return i < a.size() && a[i].isLogical() ? a[i].asLogical() : domyslna;
-}
-std::string tekst(Argumenty a, std::size_t i, const std::string& domyslny = {})
-{
-    return i < a.size() && a[i].isText() ? a[i].asText() : domyslny;
-}
-std::optional<int> opcjaCalkowita(Argumenty a, std::size_t i)
-{
-    if (i < a.size() && a[i].isNumber())
-        return static_cast<int>(a[i].asNumber().toInt64());
-    return std::nullopt;
-}
+using argumenty::calkowita;
+using argumenty::liczba;
+using argumenty::logiczna;
+using argumenty::opcjaCalkowita;
+using argumenty::napis;
 rt::Value liczbaWartosc(double v) { return rt::Value(rt::Decimal::fromDouble(v, 8)); }
 PunktDruku punkt(Argumenty a, std::size_t i)
 {
@@ -119,27 +103,25 @@ public:
             t.IloscWierszy(calkowita(a, 0, 1), logiczna(a, 1, false));
             return ja();
         });
-        wiadomosc("DodajFiltr", [this](Argumenty a) { t.DodajFiltr(tekst(a, 0)); return ja(); });
+        wiadomosc("DodajFiltr", [this](Argumenty a) { t.DodajFiltr(napis(a, 0)); return ja(); });
         wiadomosc("NaglowekDodaj", [this](Argumenty a) {
             const rt::Value xWiersze = a.size() > 8 && (a[8].isNumber() || a[8].isLogical()) ? a[8] : rt::Value(0);
             std::optional<std::string> typ;
             if (a.size() > 12 && a[12].isText())
                 typ = a[12].asText();
-            return rt::Value(t.NaglowekDodaj(calkowita(a, 0, 1), tekst(a, 1), liczba(a, 2, 1), logiczna(a, 3, false),
+            return rt::Value(t.NaglowekDodaj(calkowita(a, 0, 1), napis(a, 1), liczba(a, 2, 1), logiczna(a, 3, false),
                                              logiczna(a, 4, false), calkowita(a, 5, 0), calkowita(a, 6, -1),
                                              calkowita(a, 7, 1), xWiersze, calkowita(a, 9, 1), calkowita(a, 10, 1),
                                              logiczna(a, 11, true), typ));
         });
-        wiadomosc("NrKolumny", [this](Argumenty a) { return rt::Value(t.NrKolumny(tekst(a, 0))); });
+        wiadomosc("NrKolumny", [this](Argumenty a) { return rt::Value(t.NrKolumny(napis(a, 0))); });
         wiadomosc("Dodaj", [this](Argumenty a) {
             t.Dodaj(calkowita(a, 0, 0), rt::argument(a, 1), rt::argument(a, 2), logiczna(a, 3, false));
             return ja();
         });
         wiadomosc("NastepnyWiersz", [this](Argumenty) { t.NastepnyWiersz(); return ja(); });
         wiadomosc("Przygotuj", [this](Argumenty a) {
-            t.Przygotuj(a.size() > 0 && a[0].isNumber() ? std::optional<double>(a[0].asNumber().toDouble())
-                                                         : std::nullopt,
-                        logiczna(a, 1, false));
+            t.Przygotuj(argumenty::opcjaLiczba(a, 0), logiczna(a, 1, false));
             return ja();
         });
         wiadomosc("Czysc", [this](Argumenty) { t.Czysc(); return ja(); });
@@ -205,31 +187,31 @@ class ObiektWydruku : public ObiektZWiadomosciami {
 public:
     std::string className() const override { return "Wydruk"; }
     explicit ObiektWydruku(Argumenty a)
-        : w(a.size() > 0 && a[0].isText() ? std::optional<std::string>(a[0].asText()) : std::nullopt)
+        : w(argumenty::opcjaNapis(a, 0))
     {
         czlonek("Aktywny", w.Aktywny);
         czlonek("NowaStrona", w.NowaStrona);
         czlonek("Strona", w.Strona);
         wiadomosc("Init", [this](Argumenty b) {
-            w.Init(b.size() > 0 && b[0].isText() ? std::optional<std::string>(b[0].asText()) : std::nullopt);
+            w.Init(argumenty::opcjaNapis(b, 0));
             return ja();
         });
         wiadomosc("BezWyboruDrukarki", [this](Argumenty b) { w.BezWyboruDrukarki(logiczna(b, 0, true)); return ja(); });
         wiadomosc("BezPodgladu", [this](Argumenty b) { w.BezPodgladu(logiczna(b, 0, true)); return ja(); });
         wiadomosc("Rozpocznij", [this](Argumenty b) {
             w.Rozpocznij(calkowita(b, 0, 1), liczba(b, 1, 2110), liczba(b, 2, 2960), logiczna(b, 3, false),
-                         b.size() > 4 && b[4].isLogical() ? std::optional<bool>(b[4].asLogical()) : std::nullopt);
+                         argumenty::opcjaLogiczna(b, 4));
             return ja();
         });
         wiadomosc("Poczatek", [this](Argumenty b) { return rt::Value(w.Poczatek(opcjaCalkowita(b, 0))); });
         wiadomosc("PobierzOrientacjeUzytkownika", [this](Argumenty) { return rt::Value(w.PobierzOrientacjeUzytkownika()); });
         wiadomosc("NastepnaStrona", [this](Argumenty b) { w.NastepnaStrona(opcjaCalkowita(b, 0)); return ja(); });
         wiadomosc("Naglowek", [this](Argumenty b) {
-            return liczbaWartosc(w.Naglowek(tekst(b, 0), liczba(b, 1, 80), calkowita(b, 2, 0)));
+            return liczbaWartosc(w.Naglowek(napis(b, 0), liczba(b, 1, 80), calkowita(b, 2, 0)));
         });
         wiadomosc("Koniec", [this](Argumenty) { return rt::Value(w.Koniec()); });
         wiadomosc("Tekst", [this](Argumenty b) {
-            w.Tekst(punkt(b, 0), liczba(b, 1, 0), liczba(b, 2, 40), tekst(b, 3), calkowita(b, 4, 0),
+            w.Tekst(punkt(b, 0), liczba(b, 1, 0), liczba(b, 2, 40), napis(b, 3), calkowita(b, 4, 0),
                     logiczna(b, 5, false), calkowita(b, 6, 1));
             return rt::Value();
         });
@@ -326,7 +308,7 @@ RT_REGISTER_CLASS("DrukarkaUtil", std::function<std::shared_ptr<rt::Object>()>([
                  {{"ProstePole",
                    [](Argumenty a) {
                        PunktDruku r1 = punkt(a, 2), r2 = punkt(a, 3);
-                       DrukarkaUtil::ProstePole(tekst(a, 0), tekst(a, 1), r1, r2, liczba(a, 4, 30), logiczna(a, 5, false),
+                       DrukarkaUtil::ProstePole(napis(a, 0), napis(a, 1), r1, r2, liczba(a, 4, 30), logiczna(a, 5, false),
                                                 logiczna(a, 6, false), liczba(a, 7, -1), logiczna(a, 8, false),
                                                 logiczna(a, 9, false));
                        oddajRogi(a, r1, r2);
@@ -335,7 +317,7 @@ RT_REGISTER_CLASS("DrukarkaUtil", std::function<std::shared_ptr<rt::Object>()>([
                   {"ProstePoleWieleLinii", [](Argumenty a) {
                        PunktDruku r1 = punkt(a, 2), r2 = punkt(a, 3);
                        const double dol = DrukarkaUtil::ProstePoleWieleLinii(
-                           tekst(a, 0), tekst(a, 1), r1, r2, liczba(a, 4, 30), logiczna(a, 5, false),
+                           napis(a, 0), napis(a, 1), r1, r2, liczba(a, 4, 30), logiczna(a, 5, false),
                            logiczna(a, 6, false), liczba(a, 7, -1), logiczna(a, 8, false), logiczna(a, 9, false),
                            logiczna(a, 10, false));
                        oddajRogi(a, r1, r2);
@@ -354,7 +336,7 @@ RT_REGISTER_FUNCTION("DRUKUJFIRMEST", [](Argumenty a) { return blok(&DRUKUJFIRME
 RT_REGISTER_FUNCTION("DrukujFirmeSkrocona", [](Argumenty a) { return blok(&DrukujFirmeSkrocona, a); });
 RT_REGISTER_FUNCTION("DRUKADRESFIRMY", [](Argumenty) { return rt::Value(DRUKADRESFIRMY()); });
 RT_REGISTER_FUNCTION("DRUKNAGLOWEK", [](Argumenty a) {
-    return liczbaWartosc(DRUKNAGLOWEK(liczba(a, 0, 0), przestrzen(a, 1), calkowita(a, 2, 1), calkowita(a, 3, 2), tekst(a, 4)));
+    return liczbaWartosc(DRUKNAGLOWEK(liczba(a, 0, 0), przestrzen(a, 1), calkowita(a, 2, 1), calkowita(a, 3, 2), napis(a, 4)));
 });
 RT_REGISTER_FUNCTION("DRUKNAGLOWEKSTRONY", [](Argumenty a) {
     return liczbaWartosc(

@@ -3,6 +3,7 @@
 #include "drukarka/engine/ZadanieDruku.h"
 
 #include "corekit/OknoOczekiwania.h"
+#include "drukarka/engine/Argumenty.h"
 #include "drukarka/engine/DrukarkaStworz.h"
 #include "drukarka/engine/OrientacjaDrukarki.h"
 #include "drukarka/engine/PoleWydruku.h"
@@ -74,8 +75,6 @@ void ustawJezykWydruku(const rt::Value& jezyk)
 }
 
 std::shared_ptr<DrukarkaExt> oDrukExt() { return rt::Zmienne::instance().object<DrukarkaExt>("oDruk"); }
-
-bool podgladBezPDF() { return StanDruku::trybPodgladu() && StanDruku::wartosc("oDrukPDF").isNil(); }
 
 void rysowanie(PrzestrzenDruku* ps, int tryb)
 {
@@ -193,7 +192,7 @@ void DRUKARKAPOCZATEK(PrzestrzenDruku* ps, const std::optional<std::string>& naz
     if (StanDruku::liczenieStron())
         StanDruku::ustaw("StronaMaks", StanDruku::wartosc("DrukarkaPoczatkowa"));
 
-    if (podgladBezPDF()) {
+    if (StanDruku::podglad()) {
         StanDruku::ustaw("aDrukarkaSegmenty", rt::Array{});
         StanDruku::ustaw("nDrukarkaIlSegmenty", 0);
         const PoleDruku pole = StanDruku::pole();
@@ -263,7 +262,7 @@ void DRUKARKAPOCZATEK(PrzestrzenDruku* ps, const std::optional<std::string>& naz
 
 void DRUKARKAWZNOW(PrzestrzenDruku* ps)
 {
-    if (podgladBezPDF()) {
+    if (StanDruku::podglad()) {
         rysowanie(ps, 2);
         StanDruku::ustaw("oDruk", rt::Value());
     } else if (!StanDruku::wartosc("oDrukPDF").isNil()) {
@@ -283,7 +282,7 @@ void DRUKARKAKONIEC(PrzestrzenDruku* ps)
     if (!StanDruku::drukRozpoczety())
         return;
     StanDruku::ustaw("lDrukRozpoczety", false);
-    if (podgladBezPDF()) {
+    if (StanDruku::podglad()) {
         PoleDruku p;
         p.X = StanDruku::liczba("DrukarkaZapDPX");
         p.Y = StanDruku::liczba("DrukarkaZapDPY");
@@ -428,8 +427,7 @@ RT_REGISTER_FUNCTION("DRUKROZPOCZNIJOKNO", [](std::span<const rt::Value>) -> rt:
     return {};
 });
 RT_REGISTER_FUNCTION("DRUKARKAPOCZATEK", [](std::span<const rt::Value> a) -> rt::Value {
-    const rt::Value n = rt::argument(a, 1);
-    DRUKARKAPOCZATEK(przestrzenArg(a), n.isText() ? std::optional<std::string>(n.asText()) : std::nullopt);
+    DRUKARKAPOCZATEK(przestrzenArg(a), argumenty::opcjaNapis(a, 1));
     return {};
 });
 RT_REGISTER_FUNCTION("DRUKARKAWZNOW", [](std::span<const rt::Value> a) -> rt::Value {

@@ -2,6 +2,7 @@
 // on its length, so an amount too large for a nine-digit column still prints in full.
 #include "drukarka/engine/Zloty.h"
 
+#include "drukarka/engine/StanDruku.h"
 #include "runtime/Error.h"
 #include "runtime/NameRegistry.h"
 #include "runtime/Zmienne.h"
@@ -10,11 +11,7 @@ namespace drukarka {
 
 namespace {
 
-bool bezSeparatorow()
-{
-    const rt::Value v = rt::Zmienne::instance().get("lDrukarkaLiczbyBezSeparatorow");
-    return v.isLogical() && v.asLogical();
-}
+bool bezSeparatorow() { return StanDruku::logiczna("lDrukarkaLiczbyBezSeparatorow"); }
 
 // The non-negative value rounded to `miejsc` decimals and written into the picture,
 // trimmed: no leading zeros but one before the point, groups only inside the number.

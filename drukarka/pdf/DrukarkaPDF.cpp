@@ -6,12 +6,12 @@
 #include "drukarka/engine/StanDruku.h"
 #include "drukarka/engine/ZadanieDruku.h"
 #include "drukarka/printers/DrukarkaExt.h"
+#include "gui/OpenWeb.h"
 #include "runtime/Diagnostyka.h"
 #include "runtime/Messages.h"
 #include "runtime/NameRegistry.h"
 #include "runtime/Zmienne.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QProcess>
 #include <QUrl>
@@ -199,8 +199,11 @@ bool DrukarkaZakonczPDF()
     if (StanDruku::logiczna("DrukarkaPDFZapamietajOstatniKatalog") && StanDruku::tekst("WymusWydrukDoPlikuPDF").empty())
         StanDruku::ustaw("DrukarkaPDFOstatniKatalog", wlasciwa.parent_path().string());
     if (!StanDruku::liczenieStron() && StanDruku::logiczna("DrukarkaPDFOtwierajPDFPoWydruku") &&
-        StanDruku::logiczna("lDrukPDFPokazujPDF"))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(wlasciwa.string())));
+        StanDruku::logiczna("lDrukPDFPokazujPDF")) {
+        // Through OPENWEB, whose hook keeps tests and unattended runs from starting a viewer.
+        const QUrl adres = QUrl::fromLocalFile(QString::fromStdString(wlasciwa.string()));
+        gui::OPENWEB(adres.toString(QUrl::FullyEncoded).toStdString());
+    }
     return true;
 }
 

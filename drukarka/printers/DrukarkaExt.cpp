@@ -88,11 +88,7 @@ std::vector<double> DrukarkaExt::paperSize()
         return {0, 0, 0, 0, 0, 0};
     }
     const QSizeF mm = info.defaultPageSize().size(QPageSize::Millimeter);
-    double w = mm.width() * 10;
-    double h = mm.height() * 10;
-    if (orientacja_ == 2)
-        std::swap(w, h);
-    return {w, h, 0, 0, w, h};
+    return arkusz(mm.width(), mm.height(), orientacja_);
 }
 
 int DrukarkaExt::printerStatus()
@@ -213,9 +209,7 @@ void DrukarkaExt::GraSetFont(const CzcionkaDruku& f)
 
 RamkaTekstu DrukarkaExt::GraQueryTextBox(const std::string& tekst)
 {
-    const double w = zmierzSzerokosc(czcionka_, tekst);
-    const double h = zmierzWysokosc(czcionka_);
-    return {PunktDruku{0, h}, PunktDruku{0, 0}, PunktDruku{w, h}, PunktDruku{w, 0}, PunktDruku{w, 0}};
+    return zmierzRamke(czcionka_, tekst);
 }
 
 void DrukarkaExt::GraStringAt(PunktDruku p, const std::string& tekst)

@@ -54,11 +54,7 @@ std::vector<double> DrukarkaSystemowa::paperSize()
         throw rt::Error("Drukarka nie została utworzona.");
     const QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromStdString(devName_));
     const QSizeF mm = (info.isNull() ? QPageSize(QPageSize::A4) : info.defaultPageSize()).size(QPageSize::Millimeter);
-    double w = mm.width() * 10;
-    double h = mm.height() * 10;
-    if (orientacja_ == 2)
-        std::swap(w, h);
-    return {w, h, 0, 0, w, h};
+    return arkusz(mm.width(), mm.height(), orientacja_);
 }
 
 int DrukarkaSystemowa::printerStatus()

@@ -1,7 +1,10 @@
 // Messages of the printer object by name, for callers that reach it through the variable.
 #include "drukarka/printers/ObiektDrukarki.h"
 
+#include "drukarka/engine/Argumenty.h"
 #include "runtime/CodePage.h"
+
+#include <utility>
 
 namespace drukarka {
 
@@ -14,15 +17,14 @@ int ObiektDrukarki::setDuplexMode(std::optional<int>)
 
 int ObiektDrukarki::getDuplexMode() { throw rt::Error(className() + ": brak metody getDuplexMode"); }
 
-namespace {
-std::optional<int> liczba(std::span<const rt::Value> a, std::size_t i)
+std::vector<double> ObiektDrukarki::arkusz(double szerokoscMm, double wysokoscMm, int orientacja)
 {
-    const rt::Value v = rt::argument(a, i);
-    if (v.isNumber())
-        return static_cast<int>(v.asNumber().toDouble());
-    return std::nullopt;
+    double w = szerokoscMm * 10;
+    double h = wysokoscMm * 10;
+    if (orientacja == 2)
+        std::swap(w, h);
+    return {w, h, 0, 0, w, h};
 }
-} // namespace
 
 rt::Value ObiektDrukarki::send(std::string_view message, std::span<const rt::Value> args)
 {
@@ -44,21 +46,17 @@ rt::Value ObiektDrukarki::send(std::string_view message, std::span<const rt::Val
         return {};
     }
     if (m == "SETORIENTATION")
-        return setOrientation(liczba(args, 0));
+        return setOrientation(argumenty::opcjaCalkowita(args, 0));
     if (m == "SETDUPLEXMODE")
-        return setDuplexMode(liczba(args, 0));
+        return setDuplexMode(argumenty::opcjaCalkowita(args, 0));
     if (m == "GETDUPLEXMODE")
         return getDuplexMode();
     if (m == "SETNUMCOPIES") {
-        setNumCopies(liczba(args, 0).value_or(1));
+        setNumCopies(argumenty::opcjaCalkowita(args, 0).value_or(1));
         return {};
     }
-    if (m == "PAPERSIZE") {
-        rt::Array a;
-        for (double v : paperSize())
-            a.emplace_back(rt::Decimal::fromDouble(v, 4));
-        return a;
-    }
+    if (m == "PAPERSIZE")
+        return argumenty::tablicaLiczb(paperSize(), 4);
     if (m == "PRINTERSTATUS")
         return printerStatus();
     return rt::Object::send(message, args);

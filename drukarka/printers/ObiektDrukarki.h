@@ -36,6 +36,11 @@ public:
 
     rt::Value send(std::string_view message, std::span<const rt::Value> args) override;
     bool hasMember(std::string_view message) const override;
+
+protected:
+    // A sheet given in millimetres as paperSize() answers it: tenths of a millimetre,
+    // printable all over, turned for landscape (orientation 2).
+    static std::vector<double> arkusz(double szerokoscMm, double wysokoscMm, int orientacja);
 };
 
 } // namespace drukarka

@@ -1,6 +1,7 @@
 // Printer choice and printer status check.
 #include "drukarka/printers/WyborDrukarki.h"
 
+#include "drukarka/engine/Argumenty.h"
 #include "drukarka/engine/DrukarkaStworz.h"
 #include "drukarka/engine/StanDruku.h"
 #include "drukarka/printers/ObiektDrukarki.h"
@@ -64,8 +65,7 @@ bool WyborDrukarki(const rt::Value&, bool)
 
 namespace {
 RT_REGISTER_FUNCTION("WyborDrukarki", [](std::span<const rt::Value> a) -> rt::Value {
-    const rt::Value bez = rt::argument(a, 1);
-    return WyborDrukarki(rt::argument(a, 0), bez.isLogical() && bez.asLogical());
+    return WyborDrukarki(rt::argument(a, 0), argumenty::logiczna(a, 1, false));
 });
 RT_REGISTER_FUNCTION("DrukarkaDziala", [](std::span<const rt::Value>) -> rt::Value { return DrukarkaDziala(); });
 } // namespace

@@ -19,6 +19,7 @@
 #include "runtime/Messages.h"
 #include "runtime/NameRegistry.h"
 #include "runtime/UserEvents.h"
+#include "runtime/Value.h"
 #include "runtime/Zmienne.h"
 #include "tables/Tables.h"
 
@@ -42,41 +43,10 @@ std::string interfejs()
     return v.isText() ? v.asText() : std::string();
 }
 
-std::string trim(const std::string& s)
-{
-    const auto b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos)
-        return {};
-    const auto e = s.find_last_not_of(" \t\r\n");
-    return s.substr(b, e - b + 1);
-}
-
-std::size_t dlugoscUtf8(const std::string& s)
-{
-    std::size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80)
-            ++n;
-    return n;
-}
-
-// The first n characters (not bytes) of a UTF-8 text.
-std::string lewe(const std::string& s, std::size_t n)
-{
-    std::size_t znaki = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
-            if (znaki == n)
-                return s.substr(0, i);
-            ++znaki;
-        }
-    }
-    return s;
-}
-
+// The last n characters (not bytes) of a UTF-8 text.
 std::string prawe(const std::string& s, std::size_t n)
 {
-    const std::size_t d = dlugoscUtf8(s);
+    const std::size_t d = rt::utf8Length(s);
     if (d <= n)
         return s;
     std::size_t pomin = d - n, znaki = 0;
@@ -171,7 +141,7 @@ Okno::Okno(bool teraz, const rt::Value& kolor) : teraz_(teraz)
             if (kolor.isNumber())
                 n = kolor.asNumber().toInt64();
             else if (kolor.isText())
-                n = std::atoll(trim(kolor.asText()).c_str());
+                n = std::atoll(rt::przytnijBiale(kolor.asText()).c_str());
             ustawKolorTla(kolorZLiczby(n));
         } else if (opcje()->darkMode()) {
             ustawKolorTla(QColor(45, 45, 45));
@@ -475,7 +445,7 @@ void Okno::zaladujPasekNarzedzi()
             }
             if (!f.seek(v))
                 continue;
-            const std::string warunek = trim(f.getC("WARUNEK"));
+            const std::string warunek = rt::przytnijBiale(f.getC("WARUNEK"));
             const std::string makro = f.getC("MAKRO");
             const int image = static_cast<int>(f.getN("IMAGE").toInt64());
             rt::guardedQuiet([&] {
@@ -487,7 +457,7 @@ void Okno::zaladujPasekNarzedzi()
                 for (char c : makro)
                     t += c == '\'' ? std::string("@apo@") : std::string(1, c);
                 const rt::Value blok =
-                    rt::Macro::compile("{||Okno():uruchomZPaskaNarzedzi('" + trim(t) + "')}").evaluate();
+                    rt::Macro::compile("{||Okno():uruchomZPaskaNarzedzi('" + rt::przytnijBiale(t) + "')}").evaluate();
                 auto* p = new corekit::ToolBarPushButton(oToolbar);
                 p->ustawBitmape(bm);
                 p->ustawPodpowiedz(v);
@@ -598,7 +568,7 @@ void Okno::uruchomZPaskaNarzedzi(const std::string& makro)
             t += makro[i++];
         }
     }
-    rt::macroBlock(trim(t))({});
+    rt::macroBlock(rt::przytnijBiale(t))({});
 }
 
 // ---------------------------------------------------------------- indicators
@@ -614,7 +584,7 @@ std::string Okno::tekstOkresu()
     else if (m >= 1 && m <= 12)
         nazwa = MiesiaceDomyslne[m - 1];
     const std::string rok = rt::STRTRIM(z.get("RokKsiegowy"));
-    return lewe(trim(nazwa), 3) + " '" + prawe(rok, 2);
+    return rt::utf8Left(rt::przytnijBiale(nazwa), 3) + " '" + prawe(rok, 2);
 }
 
 std::string Okno::tekstMagazynu()
@@ -648,8 +618,8 @@ std::string Okno::tekstNotatek()
         s << in.rdbuf();
         t = s.str();
     }
-    if (dlugoscUtf8(t) > 15)
-        t = lewe(t, 15) + "...";
+    if (rt::utf8Length(t) > 15)
+        t = rt::utf8Left(t, 15) + "...";
     if (t.find_first_not_of(" \t\r\n") == std::string::npos)
         t = "Brak";
     return t;
@@ -659,10 +629,10 @@ std::string Okno::tytul()
 {
     auto& z = rt::Zmienne::instance();
     const std::string program = z.text("NazwaProgramu");
-    const std::string firma = trim(z.text("FirmaPelna"));
+    const std::string firma = rt::przytnijBiale(z.text("FirmaPelna"));
     const std::string uzytkownik = corekit::Logowanie::uzytkownik();
     if (!uzytkownik.empty())
-        return program + " użytkownik " + trim(uzytkownik) + " dla firmy " + firma;
+        return program + " użytkownik " + rt::przytnijBiale(uzytkownik) + " dla firmy " + firma;
     return program + " dla firmy " + firma;
 }
 

@@ -11,20 +11,13 @@
 #include "runtime/Guard.h"
 #include "runtime/Messages.h"
 #include "runtime/NameRegistry.h"
+#include "runtime/Value.h"
 #include "runtime/Zmienne.h"
 #include "tables/Tables.h"
 
 namespace kalvero {
 
 namespace {
-
-std::string trim(const std::string& s)
-{
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
 
 // The main window rebuilds its tool bar after every write of the list.
 void przeladujPasek()
@@ -60,7 +53,7 @@ OknoEdycjiPaskaNarzedzi::OknoEdycjiPaskaNarzedzi() : OknoModalne(gui::Size(470, 
                 for (const std::string& v : PasekNarzedzi::odczytaj()) {
                     if (v == PasekNarzedzi::Separator)
                         wstaw(PasekNarzedzi::Separator, "", 0, true);
-                    else if (wa.seek(v) && trim(wa.getC("FUNKCJA")) == v)
+                    else if (wa.seek(v) && rt::przytnij(wa.getC("FUNKCJA")) == v)
                         wstaw(wa.getC("FUNKCJA"), wa.getC("MAKRO"), static_cast<int>(wa.getN("IMAGE").toInt64()), true);
                 }
             });
@@ -107,7 +100,7 @@ bool OknoEdycjiPaskaNarzedzi::wstaw(const std::string& nazwa, const std::string&
         b = corekit::Bitmapa::wbudowana(std::max(1, bitmapa));
     }
     b.ustawPrzezroczysty(corekit::Bitmapa::kolorKlucza());
-    oTree->dodaj({trim(nazwa), rt::Value(makro), b});
+    oTree->dodaj({rt::przytnij(nazwa), rt::Value(makro), b});
     oTree->zaznacz(oTree->ilosc() - 1);
     return true;
 }

@@ -2,6 +2,7 @@
 #include "ksef/client/NumerKSeF.h"
 
 #include "runtime/Date.h"
+#include "runtime/TekstLiczbowy.h"
 #include "runtime/Value.h"
 #include "runtime/Zmienne.h"
 
@@ -33,21 +34,11 @@ std::string nipFirmy()
     return n.isText() ? n.asText() : std::string();
 }
 
-// The NIP as digits only ("526-025-02-74" and "PL5260250274" compare as "5260250274").
-std::string cyfryNip(const std::string& nip)
-{
-    std::string c;
-    for (char z : nip)
-        if (std::isdigit(static_cast<unsigned char>(z)))
-            c += z;
-    return c;
-}
-
 // Whether the number's first ten characters are the NIP; nullopt when no NIP is known
 // (then the number tells neither a sale nor a purchase).
 std::optional<bool> pierwszeDziesiecToNip(const std::string& numer, const std::optional<std::string>& nip)
 {
-    const std::string n = cyfryNip(nip ? *nip : nipFirmy());
+    const std::string n = rt::tylkoCyfry(nip ? *nip : nipFirmy());
     if (n.empty())
         return std::nullopt;
     return przytnij(numer).substr(0, 10) == n;

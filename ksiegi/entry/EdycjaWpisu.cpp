@@ -13,9 +13,11 @@
 #include "corekit/PoleTekstowe.h"
 #include "corekit/PoleZaznaczenia.h"
 #include "corekit/PoleZwijane.h"
+#include "ksiegi/entry/EdycjaWpisuTypyTransakcji.h"
 #include "ksiegi/entry/EdycjaWpisuWspolne.h"
 #include "ksiegi/entry/RegulyRozliczenia.h"
 #include "ksiegi/entry/ZapisKsiegowy.h"
+#include "runtime/CodePage.h"
 #include "runtime/Error.h"
 #include "runtime/NameRegistry.h"
 #include "runtime/Zmienne.h"
@@ -206,15 +208,7 @@ std::vector<std::string> EdycjaWpisu::pozycjeRozliczeniaWOfercie() const
     return p;
 }
 
-namespace {
-
-bool wartosciWWalucieObcej(int typTransakcji)
-{
-    const auto w = wpis::wywolajKlase("FunkcjeMagazynu", "wartosciDokumentuZapisaneWWalucieObcej", {typTransakcji});
-    return w && wpis::logiczna(*w);
-}
-
-} // namespace
+using wpis::wartosciWWalucieObcej;
 
 rt::Decimal EdycjaWpisu::kursVAT() const
 {
@@ -239,31 +233,7 @@ rt::Date EdycjaWpisu::kursVatDataTabeli() const
 
 namespace {
 
-std::string przytnijBiale(const std::string& s)
-{
-    const auto b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
-}
-
-std::size_t dlugoscZnakow(const std::string& s)
-{
-    std::size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80)
-            ++n;
-    return n;
-}
-
 bool procent(const rt::Decimal& p) { return p >= rt::Decimal(0) && p <= rt::Decimal(100); }
-
-std::string wielkie(std::string s)
-{
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 // The row codes of the VAT-rate panel; "7" and "3" stand for "07" and "03".
 std::optional<std::string> kodStawki(const std::string& kod)
@@ -305,7 +275,7 @@ EdycjaWpisu& EdycjaWpisu::ustawKontrahenta(const std::string& skrot, bool lZmian
         zglosBladUstawienia("ustawKontrahenta", 4, {}, "Nie podano kontrahenta.");
         return *this;
     }
-    if (dlugoscZnakow(s) > 40) {
+    if (rt::utf8Length(s) > 40) {
         zglosBladUstawienia("ustawKontrahenta", 4, {}, "Nazwa skrócona kontrahenta \"" + s + "\" ma więcej niż 40 znaków.");
         return *this;
     }
@@ -320,7 +290,7 @@ EdycjaWpisu& EdycjaWpisu::ustawKontrahenta(const std::string& skrot, bool lZmian
 
 EdycjaWpisu& EdycjaWpisu::ustawDaneKontrahenta(const DaneKontrahenta& dane, bool lZmiana)
 {
-    const std::string kod = wielkie(wpis::przytnij(dane.nipKod));
+    const std::string kod = rt::upper(wpis::przytnij(dane.nipKod));
     const std::string numer = wpis::przytnij(dane.nip);
     if ((kod.empty() || kod == "PL") && !numer.empty() && !basekit::poprawnyNIP(numer)) {
         zglosBladUstawienia("ustawDaneKontrahenta", 35, {}, std::string(basekit::KOMUNIKAT_NIP) + " (" + numer + ")");
@@ -344,7 +314,7 @@ EdycjaWpisu& EdycjaWpisu::ustawNumerDokumentu(const std::string& numer)
         zglosBladUstawienia("ustawNumerDokumentu", 5, {}, "Nie podano numeru dokumentu.");
         return *this;
     }
-    if (dlugoscZnakow(n) > 45) {
+    if (rt::utf8Length(n) > 45) {
         zglosBladUstawienia("ustawNumerDokumentu", 5, {}, "Numer dokumentu \"" + n + "\" ma więcej niż 45 znaków.");
         return *this;
     }
@@ -433,7 +403,7 @@ EdycjaWpisu& EdycjaWpisu::ustawMiesiacZaliczeniaDoVAT(int miesiac, const std::st
     }
     // The month belongs to the booking year, not to the current date.
     const rt::Date pierwszy = rt::PIERWSZYDZIENMIESIACA(rokKsiegowy(), miesiac);
-    const std::string s = wielkie(wpis::przytnij(strona));
+    const std::string s = rt::upper(wpis::przytnij(strona));
     const bool zakup = s == "Z" || s == "O";
     const bool sprzedaz = s == "S" || s == "D";
     UstawieniaVat v = ustawieniaVat();
@@ -457,7 +427,7 @@ void EdycjaWpisu::UstawieniaVat::ustawDana(const rt::Date& d)
 
 EdycjaWpisu& EdycjaWpisu::ustawOpis(const std::string& o)
 {
-    ustawPole(8, przytnijBiale(o));
+    ustawPole(8, rt::przytnijBiale(o));
     return *this;
 }
 
@@ -875,9 +845,7 @@ int rodzajDokumentuPlatnosci(const std::string& forma)
     // card file the usual names decide.
     if (const auto r = wpis::wywolajKlase("FormyPlatnosci", "dokument", {forma}); r && r->isNumber())
         return static_cast<int>(r->asNumber().toInt64());
-    std::string f;
-    for (char c : wpis::przytnij(forma))
-        f += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string f = rt::lower(wpis::przytnij(forma));
     if (f.rfind("przelew", 0) == 0)
         return 1;
     if (f.rfind("gotówka", 0) == 0 || f.rfind("gotowka", 0) == 0)
@@ -901,11 +869,11 @@ public:
 
     explicit ObiektEdycjiWpisu(std::unique_ptr<EdycjaWpisu> e) : e_(std::move(e)) {}
     std::string className() const override { return "EdycjaWpisu"; }
-    bool hasMember(std::string_view m) const override { return obsluga().count(wielkieLitery(m)) > 0; }
+    bool hasMember(std::string_view m) const override { return obsluga().count(rt::upper(m)) > 0; }
     rt::Value send(std::string_view m, Argumenty a) override
     {
         const auto& o = obsluga();
-        const auto i = o.find(wielkieLitery(m));
+        const auto i = o.find(rt::upper(m));
         if (i == o.end())
             throw rt::Error("EdycjaWpisu nie zna komunikatu " + std::string(m) + ".");
         Wywolanie w{*e_, a, i->second.metoda};
@@ -916,14 +884,6 @@ public:
     }
 
 private:
-    static std::string wielkieLitery(std::string_view m)
-    {
-        std::string g;
-        for (char c : m)
-            g += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        return g;
-    }
-
     // The arguments of one message, converted for its setter.
     struct Wywolanie {
         EdycjaWpisu& e;
@@ -1021,7 +981,7 @@ private:
         using E = EdycjaWpisu;
         static const std::map<std::string, Obsluga> m = [] {
             std::map<std::string, Obsluga> t;
-            auto dodaj = [&](Obsluga o) { t[wielkieLitery(o.metoda)] = std::move(o); };
+            auto dodaj = [&](Obsluga o) { t[rt::upper(o.metoda)] = std::move(o); };
             auto txt = &W::tekst;
             auto num = &W::liczba;
             auto cal = &W::calkowita;

@@ -14,21 +14,13 @@ namespace ksiegi {
 
 namespace {
 
-std::string przytnijBiale(const std::string& s)
-{
-    const auto b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
-}
-
 // What the automatic-posting rules answer; nullopt when no rule applies (or no rules).
 std::optional<rt::Value> regula(const char* operacja, const std::string& symbol, const std::string& kontrahent)
 {
     const auto w = wpis::wywolajKlase("KsiegowanieAutomatyczne", operacja, {symbol, kontrahent});
     if (!w || w->isNil() || w->isEmpty())
         return std::nullopt;
-    if (w->isText() && przytnijBiale(w->asText()).empty())
+    if (w->isText() && rt::przytnijBiale(w->asText()).empty())
         return std::nullopt;
     return w;
 }
@@ -47,16 +39,16 @@ EdycjaWpisu& EdycjaWpisu::ustawOpisAutomatyczny()
 {
     const auto o = regula("opisZdarzenia", cSymbol, kontrahent());
     if (o && o->isText())
-        ustawPole(8, przytnijBiale(o->asText()));
+        ustawPole(8, rt::przytnijBiale(o->asText()));
     return *this;
 }
 
 EdycjaWpisu& EdycjaWpisu::ustawOpisAutomatycznyGdyGoNieMa(const std::string& zastepczy)
 {
-    if (przytnijBiale(opis()).empty())
+    if (rt::przytnijBiale(opis()).empty())
         ustawOpisAutomatyczny();
-    if (przytnijBiale(opis()).empty())
-        ustawPole(8, przytnijBiale(zastepczy));
+    if (rt::przytnijBiale(opis()).empty())
+        ustawPole(8, rt::przytnijBiale(zastepczy));
     return *this;
 }
 
@@ -65,7 +57,7 @@ EdycjaWpisu& EdycjaWpisu::autoFocusPoKoncieIOpisie()
     gui::Kontrolka* cel = nullptr;
     if (konto() == 0)
         cel = Pole.get(3);
-    else if (przytnijBiale(opis()).empty())
+    else if (rt::przytnijBiale(opis()).empty())
         cel = Pole.get(8);
     else
         cel = Przycisk.get(1);
@@ -165,8 +157,8 @@ EdycjaWpisu& EdycjaWpisu::zmianaOpisuZdarzeniaGospodarczego(const std::string& p
     if (!usluga || !usluga->isEnabled())
         return *this;
     const rt::Value v = usluga->pobierzDana();
-    const std::string obecna = przytnijBiale(v.isText() ? v.asText() : std::string());
-    if (obecna.empty() || obecna == przytnijBiale(poprzedni))
+    const std::string obecna = rt::przytnijBiale(v.isText() ? v.asText() : std::string());
+    if (obecna.empty() || obecna == rt::przytnijBiale(poprzedni))
         usluga->ustawDana(nowy);
     return *this;
 }

@@ -11,6 +11,7 @@
 #include "ksiegi/entry/EdycjaWpisuWspolne.h"
 #include "ksiegi/options/OpcjeWpisu.h"
 #include "ksiegi/import/PlanImportowania.h"
+#include "runtime/CodePage.h"
 #include "runtime/Messages.h"
 #include "scankit/SerwisOCR.h"
 #include "tables/Tables.h"
@@ -19,7 +20,6 @@
 #include <QGuiApplication>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 
 namespace ksiegi {
@@ -40,13 +40,6 @@ const std::vector<std::string>& OZNACZENIA_OCR()
     return o;
 }
 
-std::string maleLitery(std::string s)
-{
-    for (char& c : s)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 // Values of a recognised document, whatever type the service gave them.
 std::string jakoTekst(const rt::Value& v)
 {
@@ -61,16 +54,8 @@ rt::Date jakoData(const rt::Value& v)
 {
     if (v.isDate())
         return v.asDate();
-    if (v.isText()) {
-        const std::string t = wpis::przytnij(v.asText());
-        int r = 0, m = 0, d = 0;
-        if (t.size() == 10 && std::sscanf(t.c_str(), "%4d-%2d-%2d", &r, &m, &d) == 3) {
-            try {
-                return rt::Date(r, m, d);
-            } catch (const std::invalid_argument&) {
-            }
-        }
-    }
+    if (v.isText())
+        return rt::PARSUJDATE(v.asText(), "RRRR-MM-DD");
     return {};
 }
 
@@ -82,20 +67,6 @@ rt::Decimal jakoKwota(const rt::Value& v)
         if (const auto d = rt::Decimal::parse(wpis::przytnij(v.asText())))
             return *d;
     return rt::Decimal(0);
-}
-
-// The first `n` characters of a UTF-8 text (a character is never cut in two).
-std::string pierwszeZnaki(const std::string& s, std::size_t n)
-{
-    std::size_t znaki = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) == 0x80)
-            continue;
-        if (znaki == n)
-            return s.substr(0, i);
-        ++znaki;
-    }
-    return s;
 }
 
 // The file the user picks in the system dialog; "" when cancelled or nobody is there to pick.
@@ -337,7 +308,7 @@ bool EdycjaWpisu::ocr()
     for (const std::vector<std::string>& rozszerzenia :
          {std::vector<std::string>{".pdf"}, std::vector<std::string>{".jpg", ".jpeg"}}) {
         for (const std::string& p : zalaczone)
-            if (std::find(rozszerzenia.begin(), rozszerzenia.end(), maleLitery(fs::path(p).extension().string())) !=
+            if (std::find(rozszerzenia.begin(), rozszerzenia.end(), rt::lower(fs::path(p).extension().string())) !=
                 rozszerzenia.end()) {
                 plik = p;
                 break;
@@ -406,7 +377,7 @@ bool EdycjaWpisu::ocr()
 
     std::string numer = t("NUMER_DOK");
     if (const int szerokosc = tbl::XDLLENGTH("WPISY", "NUMER_DOK"); szerokosc > 0)
-        numer = pierwszeZnaki(numer, static_cast<std::size_t>(szerokosc));
+        numer = rt::utf8Left(numer, static_cast<std::size_t>(szerokosc));
     // A document recognised from its own attachment keeps the number it started with.
     if (wybranyPrzezUzytkownika)
         ustawNumerDokumentu(numer);

@@ -6,21 +6,14 @@
 
 #include "basekit/Kursy.h"
 #include "formprint/Wydruki.h"
+#include "ksiegi/entry/EdycjaWpisuTypyTransakcji.h"
 #include "ksiegi/entry/EdycjaWpisuWspolne.h"
 
 #include <algorithm>
 
 namespace ksiegi {
 
-namespace {
-
-bool wartosciWWalucieObcej(int typTransakcji)
-{
-    const auto w = wpis::wywolajKlase("FunkcjeMagazynu", "wartosciDokumentuZapisaneWWalucieObcej", {typTransakcji});
-    return w && wpis::logiczna(*w);
-}
-
-} // namespace
+using wpis::wartosciWWalucieObcej;
 
 EdycjaWpisu& EdycjaWpisu::zmianaKontrahenta()
 {

@@ -26,3 +26,20 @@
 #include "ksiegi/entry/PoleKolumn.h"
 #include "ksiegi/vat/PoleStawekVAT.h"
 #include "ksiegi/vat/PoleUstawienVat.h"
+
+namespace ksiegi::wpis {
+
+// Enabling and showing a control the form may not have built (nullptr is skipped).
+inline void wlacz(gui::Kontrolka* k, bool w)
+{
+    if (k)
+        w ? k->enable() : k->disable();
+}
+
+inline void widoczny(gui::Kontrolka* k, bool w)
+{
+    if (k)
+        w ? k->show() : k->hide();
+}
+
+} // namespace ksiegi::wpis

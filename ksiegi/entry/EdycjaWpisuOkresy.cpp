@@ -43,24 +43,16 @@ bool EdycjaWpisu::dotyczyOkresuZamknietego() const
 
 bool EdycjaWpisu::dotyczyOkresuZawieszonego() const
 {
-    const rt::Value zaw = wpis::firma("ZAWIESZONA");
-    const std::string tekst = wpis::tekst(zaw);
-    if (zaw.isNil() || (zaw.isText() && wpis::przytnij(tekst).empty()) || (zaw.isLogical() && !zaw.asLogical()))
-        return false;
-    const int rok = wpis::rokKsiegowy();
-    // A date of another year than the open one is never suspended.
-    auto zawieszony = [&](const rt::Date& d) {
-        return !d.empty() && d.year() == rok && wpis::miesiacZawieszony(d.month(), tekst);
-    };
+    using wpis::dataWOkresieZawieszonym;
     const rt::Date ksiegowania = dataKsiegowania();
-    if (zawieszony(ksiegowania))
+    if (dataWOkresieZawieszonym(ksiegowania))
         return slad("Data księgowania ", ksiegowania);
     if (rodzajRejestru() == 0)
         return false;
     const DokumentKsiegowy d = dokument();
-    if (const rt::Date o = d.dataZaliczeniaDoVat("O"); zawieszony(o))
+    if (const rt::Date o = d.dataZaliczeniaDoVat("O"); dataWOkresieZawieszonym(o))
         return slad("Data VAT naliczony ", o);
-    if (const rt::Date s = d.dataZaliczeniaDoVat("D"); zawieszony(s))
+    if (const rt::Date s = d.dataZaliczeniaDoVat("D"); dataWOkresieZawieszonym(s))
         return slad("Data VAT należny ", s);
     return false;
 }

@@ -12,15 +12,7 @@
 
 namespace ksiegi {
 
-namespace {
-
-void wlacz(gui::Kontrolka* k, bool w)
-{
-    if (k)
-        w ? k->enable() : k->disable();
-}
-
-} // namespace
+using wpis::wlacz;
 
 int EdycjaWpisu::typRozliczenia() const
 {

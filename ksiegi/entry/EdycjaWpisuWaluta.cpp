@@ -16,19 +16,10 @@
 
 namespace ksiegi {
 
+using wpis::widoczny;
+using wpis::wlacz;
+
 namespace {
-
-void wlacz(gui::Kontrolka* k, bool w)
-{
-    if (k)
-        w ? k->enable() : k->disable();
-}
-
-void widoczny(gui::Kontrolka* k, bool w)
-{
-    if (k)
-        w ? k->show() : k->hide();
-}
 
 constexpr const char* PODPOWIEDZ_PRZELICZENIA = "Wartość została przeliczona na podstawie kwoty do zapłaty oraz kursu";
 

@@ -101,4 +101,13 @@ bool miesiacZawieszony(int miesiac, const std::string& zawieszona)
     return znak != ' ' && znak != '0';
 }
 
+bool dataWOkresieZawieszonym(const rt::Date& data)
+{
+    const rt::Value zaw = firma("ZAWIESZONA");
+    const std::string t = tekst(zaw);
+    if (zaw.isNil() || (zaw.isText() && przytnij(t).empty()) || (zaw.isLogical() && !zaw.asLogical()))
+        return false;
+    return !data.empty() && data.year() == rokKsiegowy() && miesiacZawieszony(data.month(), t);
+}
+
 } // namespace ksiegi::wpis

@@ -37,5 +37,8 @@ bool obcaWaluta(const std::string& kod);
 // without that member the company's `ZAWIESZONA` text is read as twelve marks, one a
 // month, blank or "0" for an active month.
 bool miesiacZawieszony(int miesiac, const std::string& zawieszona);
+// Whether a date of the open year falls in a month the company's activity was suspended
+// (the company's `ZAWIESZONA`, read as above); an empty date or another year never is.
+bool dataWOkresieZawieszonym(const rt::Date& data);
 
 } // namespace ksiegi::wpis

@@ -7,6 +7,7 @@
 
 #include "basekit/Identyfikatory.h"
 #include "corekit/PoleDaty.h"
+#include "ksiegi/entry/EdycjaWpisuTypyTransakcji.h"
 #include "ksiegi/entry/EdycjaWpisuWspolne.h"
 #include "ksiegi/entry/ZapisKsiegowy.h"
 #include "ksiegi/period/ZamknijOkres.h"
@@ -24,13 +25,9 @@ inline constexpr const char* KOMUNIKAT_BLOKADA =
     "Dokument jest w tej chwili zmieniany na innym stanowisku. Zmiany nie zostały zapisane, "
     "spróbuj ponownie za chwilę.";
 
-namespace {
+using wpis::wartosciWWalucieObcej;
 
-bool wartosciWWalucieObcej(int typTransakcji)
-{
-    const auto w = wpis::wywolajKlase("FunkcjeMagazynu", "wartosciDokumentuZapisaneWWalucieObcej", {typTransakcji});
-    return w && wpis::logiczna(*w);
-}
+namespace {
 
 // Payments of the current document, kept by the settlements library.
 bool zaplaty(const char* operacja, int rok)

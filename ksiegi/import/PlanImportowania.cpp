@@ -4,6 +4,8 @@
 #include "cardkit/KartotekaKlientow.h"
 #include "cardkit/KartotekaKontrahentowSpecjalnych.h"
 #include "cardkit/PlanKont.h"
+#include "runtime/TekstLiczbowy.h"
+#include "runtime/Value.h"
 #include "runtime/Zmienne.h"
 #include "tables/Tables.h"
 
@@ -14,22 +16,7 @@ namespace ksiegi {
 
 namespace {
 
-std::string przytnij(const std::string& s)
-{
-    const auto b = s.find_first_not_of(" \t");
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(" \t") - b + 1);
-}
-
-std::string cyfry(const std::string& s)
-{
-    std::string w;
-    for (const unsigned char c : s)
-        if (std::isdigit(c))
-            w += static_cast<char>(c);
-    return w;
-}
+std::string przytnij(const std::string& s) { return rt::przytnijBiale(s); }
 
 // Letter case of ASCII letters ignored; other bytes compared as they are.
 bool rowne(const std::string& a, const std::string& b)
@@ -61,7 +48,7 @@ std::optional<cardkit::Klient> karta(const std::string& skrot)
 std::string PlanImportowania::znajdzKontrahenta(const OpcjeWpisu& opcje, const std::string& nip,
                                                 const std::string& skrot, const std::string& pelnaNazwa)
 {
-    const std::string n = cyfry(nip);
+    const std::string n = rt::tylkoCyfry(nip);
     const std::string s = przytnij(skrot);
     const std::string p = przytnij(pelnaNazwa);
     if (przytnij(nip).empty() && s.empty() && p.empty())
@@ -75,11 +62,11 @@ std::string PlanImportowania::znajdzKontrahenta(const OpcjeWpisu& opcje, const s
     }
     if (!n.empty())
         for (const cardkit::Klient& k : karty)
-            if (cyfry(k.nip) == n)
+            if (rt::tylkoCyfry(k.nip) == n)
                 return k.skrot;
     // A card found by a name must not carry another tax number than the document.
     auto zgodny = [&](const cardkit::Klient& k) {
-        return !opcje.lSprawdzajZawszeNIPKontrahenta || n.empty() || cyfry(k.nip).empty() || cyfry(k.nip) == n;
+        return !opcje.lSprawdzajZawszeNIPKontrahenta || n.empty() || rt::tylkoCyfry(k.nip).empty() || rt::tylkoCyfry(k.nip) == n;
     };
     if (!s.empty())
         for (const cardkit::Klient& k : karty)

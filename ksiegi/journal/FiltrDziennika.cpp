@@ -4,6 +4,8 @@
 // value typed by the user travels as a value, never as part of an expression or SQL text.
 #include "ksiegi/journal/FiltrDziennika.h"
 
+#include "runtime/TekstLiczbowy.h"
+
 #include "basekit/Ewidencje.h"
 #include "cardkit/PlanKont.h"
 #include "cardkit/PoleKsiegi.h"
@@ -46,16 +48,7 @@ rt::Decimal liczba(const rt::Value& v)
 {
     if (v.isNumber())
         return v.asNumber();
-    if (!v.isText())
-        return rt::Decimal(0);
-    const std::string t = rt::przytnij(v.asText());
-    std::size_t k = 0;
-    if (k < t.size() && (t[k] == '-' || t[k] == '+'))
-        ++k;
-    while (k < t.size() && (std::isdigit(static_cast<unsigned char>(t[k])) || t[k] == '.'))
-        ++k;
-    const auto d = rt::Decimal::parse(t.substr(0, k));
-    return d ? *d : rt::Decimal(0);
+    return v.isText() ? rt::liczbaZTekstu(v.asText()) : rt::Decimal(0);
 }
 
 rt::Date data(const rt::Value& v) { return v.isDate() ? v.asDate() : rt::Date(); }

@@ -2,10 +2,9 @@
 #include "ksiegi/journal/FunkcjeDokumentuKsiegowego.h"
 
 #include "basekit/FunkcjeKsiegowe.h"
+#include "basekit/StawkiVat.h"
 #include "ksiegi/entry/DokumentKsiegowy.h"
 #include "ksiegi/entry/EdycjaWpisuWspolne.h"
-#include "ksiegi/entry/KolumnyKsiegi.h"
-#include "ksiegi/entry/ZapisKsiegowy.h"
 #include "runtime/Messages.h"
 #include "runtime/Zmienne.h"
 #include "tables/Tables.h"
@@ -18,24 +17,29 @@ namespace ksiegi {
 
 namespace {
 
-int liczba(const tbl::WorkArea& r, std::string_view pole)
-{
-    return r.isFieldDefined(pole) ? static_cast<int>(r.getN(pole).toInt64()) : 0;
-}
-
-rt::Decimal kwota(const tbl::WorkArea& r, const std::string& pole)
-{
-    return r.isFieldDefined(pole) ? r.getN(pole) : rt::Decimal(0);
-}
-
 rt::Decimal grosze(const rt::Decimal& d) { return rt::ZAOKRAGLIJ(d, 2); }
 
-// The booking date of the record, as FunkcjeKsiegowe reads it from the selected area.
-rt::Date dataKsiegowania(const tbl::WorkArea& r)
+// Runs a FunkcjeKsiegowe function, which reads the selected area, on the record of `r`.
+template <class F>
+auto naRekordzie(const tbl::WorkArea& r, F f)
 {
     tbl::SelectGuard wybor;
     tbl::WorkAreas::instance().select(r.number());
-    return basekit::FunkcjeKsiegowe::dataKsiegowania();
+    return f();
+}
+
+rt::Date dataKsiegowania(const tbl::WorkArea& r)
+{
+    return naRekordzie(r, [] { return basekit::FunkcjeKsiegowe::dataKsiegowania(); });
+}
+
+// Every rate group of the rate service, the net-only ones included, as its totals take them.
+rt::Decimal sumaGrup(const tbl::WorkArea& r, const char* przedrostek)
+{
+    rt::Decimal s;
+    for (const std::string& k : basekit::StawkiVat::WszystkieStawki())
+        s += tbl::kwotaZPola(r, przedrostek + k);
+    return s;
 }
 
 bool nazwaTabeli(std::string_view t)
@@ -49,20 +53,14 @@ bool nazwaTabeli(std::string_view t)
 
 rt::Decimal FunkcjeDokumentuKsiegowego::wartoscKsiegowa(const tbl::WorkArea& r)
 {
-    if (liczba(r, "REJESTR") == 0)
-        return kwota(r, "BRUTTO");
+    if (tbl::liczbaZPola(r, "REJESTR") == 0)
+        return tbl::kwotaZPola(r, "BRUTTO");
     return sumaNetto(r);
 }
 
 rt::Decimal FunkcjeDokumentuKsiegowego::wartoscKsiegowa(const tbl::WorkArea& r, int kolumna)
 {
-    bool podzial = false;
-    for (const std::string& p : KolumnyKsiegi(false).kolumny())
-        if (!kwota(r, p).isZero())
-            podzial = true;
-    if (!podzial)
-        return liczba(r, "KSIEGA") == kolumna ? wartoscKsiegowa(r) : rt::Decimal(0);
-    return kwota(r, "K_" + std::to_string(kolumna));
+    return naRekordzie(r, [kolumna] { return basekit::FunkcjeKsiegowe::wartoscKsiegowaCalkowita(kolumna); });
 }
 
 bool FunkcjeDokumentuKsiegowego::wartoscNiezgodnaZKolumnami(const tbl::WorkArea& r)
@@ -71,7 +69,7 @@ bool FunkcjeDokumentuKsiegowego::wartoscNiezgodnaZKolumnami(const tbl::WorkArea&
         return false;
     if (!wpis::logiczna(wpis::firma("pkpir")))
         return false;
-    const int ksiega = liczba(r, "KSIEGA");
+    const int ksiega = tbl::liczbaZPola(r, "KSIEGA");
     auto suma = [&r](int od, int do_) {
         rt::Decimal s;
         for (int k = od; k <= do_; ++k)
@@ -97,7 +95,7 @@ bool FunkcjeDokumentuKsiegowego::dotyczyOkresuZamknietego(const tbl::WorkArea& r
     const rt::Date zamk = z.asDate();
     if (const rt::Date k = dataKsiegowania(r); !k.empty() && zamk >= k)
         return true;
-    if (liczba(r, "REJESTR") == 0)
+    if (tbl::liczbaZPola(r, "REJESTR") == 0)
         return false;
     for (const char* strona : {"O", "D"})
         if (const rt::Date d = DokumentKsiegowy::dataZaliczeniaDoVatRekordu(r, strona); !d.empty() && zamk >= d)
@@ -109,17 +107,10 @@ bool FunkcjeDokumentuKsiegowego::dotyczyOkresuZawieszonego(const tbl::WorkArea& 
 {
     if (r.eof())
         return false;
-    const rt::Value zaw = wpis::firma("ZAWIESZONA");
-    const std::string tekst = wpis::tekst(zaw);
-    if (zaw.isNil() || (zaw.isText() && wpis::przytnij(tekst).empty()) || (zaw.isLogical() && !zaw.asLogical()))
-        return false;
-    const int rok = wpis::rokKsiegowy();
-    auto zawieszony = [&](const rt::Date& d) {
-        return !d.empty() && d.year() == rok && wpis::miesiacZawieszony(d.month(), tekst);
-    };
+    auto zawieszony = [](const rt::Date& d) { return wpis::dataWOkresieZawieszonym(d); };
     if (zawieszony(dataKsiegowania(r)))
         return true;
-    if (liczba(r, "REJESTR") == 0)
+    if (tbl::liczbaZPola(r, "REJESTR") == 0)
         return false;
     for (const char* strona : {"O", "D"})
         if (zawieszony(DokumentKsiegowy::dataZaliczeniaDoVatRekordu(r, strona)))
@@ -127,21 +118,9 @@ bool FunkcjeDokumentuKsiegowego::dotyczyOkresuZawieszonego(const tbl::WorkArea& 
     return false;
 }
 
-rt::Decimal FunkcjeDokumentuKsiegowego::sumaNetto(const tbl::WorkArea& r)
-{
-    rt::Decimal s;
-    for (const std::string& k : ZapisKsiegowy::kodyStawek())
-        s += kwota(r, "NETTO" + k);
-    return s;
-}
+rt::Decimal FunkcjeDokumentuKsiegowego::sumaNetto(const tbl::WorkArea& r) { return sumaGrup(r, "NETTO"); }
 
-rt::Decimal FunkcjeDokumentuKsiegowego::sumaVat(const tbl::WorkArea& r)
-{
-    rt::Decimal s;
-    for (const std::string& k : ZapisKsiegowy::kodyStawek())
-        s += kwota(r, "VAT" + k);
-    return s;
-}
+rt::Decimal FunkcjeDokumentuKsiegowego::sumaVat(const tbl::WorkArea& r) { return sumaGrup(r, "VAT"); }
 
 rt::Date FunkcjeDokumentuKsiegowego::dataSprzedazy(const tbl::WorkArea& r)
 {

@@ -38,7 +38,8 @@ public:
     static bool dotyczyOkresuZamknietego(const tbl::WorkArea& r);
     static bool dotyczyOkresuZawieszonego(const tbl::WorkArea& r);
 
-    // VAT totals over the rate slots NETTO<code>/VAT<code>.
+    // Net, VAT and gross totals over every rate group NETTO<code>/VAT<code> of the rate
+    // service, the net-only groups included.
     static rt::Decimal sumaNetto(const tbl::WorkArea& r);
     static rt::Decimal sumaVat(const tbl::WorkArea& r);
     static rt::Decimal sumaBrutto(const tbl::WorkArea& r) { return sumaNetto(r) + sumaVat(r); }

@@ -8,9 +8,9 @@
 #include "corekit/OknoOczekiwania.h"
 #include "corekit/PrzyciskZIkona.h"
 #include "corekit/SekcjaSieciowa.h"
-#include "ksiegi/entry/DokumentKsiegowy.h"
 #include "ksiegi/entry/KsiegowanieDokumentu.h"
 #include "ksiegi/entry/ZapisKsiegowy.h"
+#include "ksiegi/journal/FunkcjeDokumentuKsiegowego.h"
 #include "ksiegi/period/Miesiace.h"
 #include "ksiegi/period/ZamknijOkres.h"
 #include "runtime/CodePage.h"
@@ -48,24 +48,6 @@ bool naSql()
         break;
     }
     return tbl::XDLISSQLTABLE(ZapisKsiegowy::WPISY);
-}
-
-// The closed-period test of the entry editor, on the current row: the booking date, or for
-// a document of a VAT register its VAT months, on or before the closed date.
-bool wOkresieZamknietym(tbl::WorkArea& wiersz, const rt::Date& zamkniety)
-{
-    if (zamkniety.empty())
-        return false;
-    tbl::WorkAreas::instance().select(wiersz.number());
-    const rt::Date ksiegowania = basekit::FunkcjeKsiegowe::dataKsiegowania();
-    if (!ksiegowania.empty() && zamkniety >= ksiegowania)
-        return true;
-    if (tbl::liczbaZPola(wiersz, "REJESTR") == 0)
-        return false;
-    for (const char* strona : {"O", "D"})
-        if (const rt::Date d = DokumentKsiegowy::dataZaliczeniaDoVatRekordu(wiersz, strona); !d.empty() && zamkniety >= d)
-            return true;
-    return false;
 }
 
 // The progress of a posting as a wait window; none in a run without an application.
@@ -292,11 +274,10 @@ Raport KsiegowanieWpisow::ksiegujDokumenty(const Kryterium& kryterium, bool lZaz
     const int porzadek = ws->order();
 
     // Every chosen document of the closed period is asked about; one "no" stops it all.
-    const rt::Date zamkniety = ZamknijOkres::zamknietyDo();
     std::uint32_t wierszy = 0;
     for (ws->goTop(); !ws->eof(); ws->skip()) {
         ++wierszy;
-        if (!kryterium(*ws, ws->recNo()) || !wOkresieZamknietym(*ws, zamkniety))
+        if (!kryterium(*ws, ws->recNo()) || !FunkcjeDokumentuKsiegowego::dotyczyOkresuZamknietego(*ws))
             continue;
         const std::string numer = ws->getC("NUMER_DOK");
         obszary.select(workSpace_);

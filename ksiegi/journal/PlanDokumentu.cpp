@@ -33,16 +33,11 @@ rt::Value pole(const tbl::WorkArea* a, std::string_view nazwa)
     return a && !a->eof() && a->isFieldDefined(nazwa) ? a->get(nazwa) : rt::Value();
 }
 
-int liczba(const tbl::WorkArea* a, std::string_view nazwa)
-{
-    const rt::Value v = pole(a, nazwa);
-    return v.isNumber() ? static_cast<int>(v.asNumber().toInt64()) : 0;
-}
+int liczba(const tbl::WorkArea* a, std::string_view nazwa) { return a && !a->eof() ? tbl::liczbaZPola(*a, nazwa) : 0; }
 
 rt::Decimal kwota(const tbl::WorkArea* a, std::string_view nazwa)
 {
-    const rt::Value v = pole(a, nazwa);
-    return v.isNumber() ? v.asNumber() : rt::Decimal(0);
+    return a && !a->eof() ? tbl::kwotaZPola(*a, nazwa) : rt::Decimal(0);
 }
 
 std::string tekst(const tbl::WorkArea* a, std::string_view nazwa)

@@ -455,7 +455,7 @@ void PlanDuplikatow::zmienStatusSprawdzenia()
     if (rekord != 0) {
         tbl::OpenOptions o;
         if (rok != wpis::rokKsiegowy())
-            o.folder = tbl::Dictionary::instance().dataRoot() / std::to_string(rok);
+            o.folder = tbl::Dictionary::instance().folderOfYear(rok);
         const int n = tbl::OTWORZZBIOR(tabela, o);
         if (n > 0) {
             tbl::WorkArea& dok = *obszar(n);

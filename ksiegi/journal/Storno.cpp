@@ -226,7 +226,7 @@ std::filesystem::path Storno::folderRoku(int rok)
     const tbl::Dictionary& d = tbl::Dictionary::instance();
     if (rok <= 0 || rok == d.year())
         return {};
-    return d.dataRoot() / std::to_string(rok);
+    return d.folderOfYear(rok);
 }
 
 std::uint32_t Storno::zapisz(int obszar, const Opcje& o)

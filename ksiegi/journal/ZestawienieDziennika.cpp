@@ -3,7 +3,8 @@
 // predicate, summed exactly (no rounding anywhere), and the two result windows.
 #include "ksiegi/journal/ZestawienieDziennika.h"
 
-#include "basekit/StawkiVat.h"
+#include "ksiegi/journal/FunkcjeDokumentuKsiegowego.h"
+
 #include "cardkit/PlanKont.h"
 #include "corekit/CustomMenu.h"
 #include "corekit/LayoutManager.h"
@@ -32,19 +33,11 @@ const char* const DZIENNIK = "DZIENNIK";
 const char* const WPISY = "WPISY";
 const char* const PYTANIE_O_WPISY = "Czy w zestawieniu chcesz uwzględnić dokumenty jeszcze nie zaksięgowane?";
 
-// Net and VAT totals of a row over every rate group (the net-only groups included), as the
-// rate service sums the current record; gross is their sum.
 KwotyZestawienia kwotyWiersza(const tbl::WorkArea& r)
 {
     KwotyZestawienia k;
-    for (const std::string& kod : basekit::StawkiVat::WszystkieStawki()) {
-        const std::string netto = "NETTO" + kod;
-        const std::string vat = "VAT" + kod;
-        if (r.isFieldDefined(netto))
-            k.netto += r.getN(netto);
-        if (r.isFieldDefined(vat))
-            k.vat += r.getN(vat);
-    }
+    k.netto = FunkcjeDokumentuKsiegowego::sumaNetto(r);
+    k.vat = FunkcjeDokumentuKsiegowego::sumaVat(r);
     k.brutto = k.netto + k.vat;
     return k;
 }
@@ -54,13 +47,6 @@ void dodaj(KwotyZestawienia& do_, const KwotyZestawienia& k)
     do_.brutto += k.brutto;
     do_.netto += k.netto;
     do_.vat += k.vat;
-}
-
-int liczba(const tbl::WorkArea& r, std::string_view pole)
-{
-    if (!r.isFieldDefined(pole))
-        return 0;
-    return static_cast<int>(r.getN(pole).toInt64());
 }
 
 bool pominiety(const tbl::WorkArea& r)
@@ -186,7 +172,7 @@ ZestawienieOgolne ZestawienieDziennika::oblicz(bool zWpisami, bool ryczalt, bool
         const bool ok = przejdz(warunek_, naSql(), t, [&](const tbl::WorkArea& r) {
             if (pominiety(r))
                 return;
-            const int ksiega = liczba(r, "KSIEGA");
+            const int ksiega = tbl::liczbaZPola(r, "KSIEGA");
             if (ksiega == 0)
                 return;
             KwotyZestawienia* cel = nullptr;
@@ -227,7 +213,7 @@ std::vector<KontoZestawienia> ZestawienieDziennika::wgKont(int rok, bool* blad) 
     const bool ok = przejdz(warunek_, naSql(), DZIENNIK, [&](const tbl::WorkArea& r) {
         if (pominiety(r))
             return;
-        const int konto = liczba(r, "KONTO");
+        const int konto = tbl::liczbaZPola(r, "KONTO");
         auto it = std::find_if(konta.begin(), konta.end(), [&](const KontoZestawienia& k) { return k.konto == konto; });
         if (it == konta.end()) {
             KontoZestawienia k;

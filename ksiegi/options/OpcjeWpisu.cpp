@@ -7,6 +7,7 @@
 #include "corekit/IniFile.h"
 #include "ksiegi/entry/EdycjaWpisuWspolne.h"
 #include "runtime/Decimal.h"
+#include "runtime/TekstLiczbowy.h"
 #include "runtime/NameRegistry.h"
 #include "runtime/Zmienne.h"
 #include "tables/Tables.h"
@@ -26,14 +27,7 @@ std::string przytnij(const std::string& s) { return rt::przytnijBiale(s); }
 // The numeric value of a stored text: its leading number; 0 when it does not begin with one.
 int liczba(const std::string& s)
 {
-    const std::string t = przytnij(s);
-    std::size_t i = 0;
-    if (i < t.size() && (t[i] == '-' || t[i] == '+'))
-        ++i;
-    while (i < t.size() && (std::isdigit(static_cast<unsigned char>(t[i])) || t[i] == '.'))
-        ++i;
-    const auto d = rt::Decimal::parse(t.substr(0, i));
-    return d ? static_cast<int>(d->roundDown(0).toInt64()) : 0;
+    return static_cast<int>(rt::liczbaZTekstu(s).roundDown(0).toInt64());
 }
 
 std::string takNie(bool l) { return l ? "tak" : "nie"; }

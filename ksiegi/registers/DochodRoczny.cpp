@@ -79,17 +79,8 @@ const std::vector<WierszSumy>& DochodRocznyObliczenia::przygotuj(int nMiesiac, s
     const auto miesiace = sumy.przygotuj(nMiesiac, nNumerEwidencji);
     const auto& M = miesiace.at(static_cast<std::size_t>(nMiesiac) - 1);
 
-    aDochodRoczny = {{"1. Przychód (kol.9)", {}},
-                     {"2. Wartość spisu z natury na początek roku podatkowego", {}},
-                     {"    plus wydatki na zakup towarów handlowych i materiałów (kol.10)", {}},
-                     {"    plus wydatki na koszty uboczne zakupu (kol.11)", {}},
-                     {"    minus wartość spisu z natury na koniec roku podatkowego", {}},
-                     {"    plus kwota wydatków (kol.14)", {}},
-                     {"    minus wartość wynagrodzeń w naturze ujętych w innych kolumnach księgi", {}},
-                     {"    Razem koszty uzyskania przychodu", {}},
-                     {"3. PRZYCHÓD", {}},
-                     {"    minus KOSZTY UZYSKANIA PRZYCHODÓW", {}},
-                     {"   DOCHÓD", {}}};
+    // The lines of a kind-2 book's annual income, whatever the company's kind.
+    aDochodRoczny = sumy::wierszeRoczne(2);
     const auto [poczatek, koniec] = inwentaryzacja(folderRoku(nRok_), nMiesiac);
     nWartoscSpisuZNaturyNaPoczatekRokuPodatkowego = poczatek;
     nWartoscSpisuZNaturyNaKoniecRokuPodatkowego = koniec;

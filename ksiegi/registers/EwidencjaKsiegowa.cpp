@@ -528,4 +528,22 @@ int EwidencjaKsiegowa::numerPoczatkowyWgRodzaju(int miesiac, const std::function
     return zPoprzednich();
 }
 
+int EwidencjaKsiegowa::numerPoczatkowyMiesiaca(int rok, int miesiac, const bool& kontekst,
+                                               std::array<int, 12>& zapamietane,
+                                               const std::function<int(int, int, int)>& wierszeMiesiaca)
+{
+    const tbl::SelectGuard zaznaczenie;
+    const auto i = static_cast<std::size_t>(miesiac - 1);
+    if (kontekst && zapamietane[i] != 0)
+        return zapamietane[i];
+    const int numer = numerPoczatkowyWgRodzaju(miesiac, [&] {
+        // Running on: the month before, built, gives its first number and its rows.
+        const int n = numerPoczatkowyMiesiaca(rok, miesiac - 1, kontekst, zapamietane, wierszeMiesiaca);
+        return n + wierszeMiesiaca(rok, miesiac - 1, n);
+    });
+    if (kontekst)
+        zapamietane[i] = numer;
+    return numer;
+}
+
 } // namespace ksiegi

@@ -11,6 +11,7 @@
 #include "runtime/Date.h"
 #include "runtime/Decimal.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -73,6 +74,11 @@ protected:
     // month from 1; 2 the number set for the month in "NumeracjaMiesiaca"; otherwise on
     // from the months before, which `zPoprzednich` counts).
     static int numerPoczatkowyWgRodzaju(int miesiac, const std::function<int()>& zPoprzednich);
+    // The first Lp of a month of a register numbered on from month to month: each month
+    // before is built by `wierszeMiesiaca(rok, miesiac, pierwszyNumer)`, which answers its
+    // row count. Within a context (`kontekst`) the numbers found stay in `zapamietane`.
+    static int numerPoczatkowyMiesiaca(int rok, int miesiac, const bool& kontekst, std::array<int, 12>& zapamietane,
+                                       const std::function<int(int, int, int)>& wierszeMiesiaca);
 
     std::vector<std::string> aStruct;
     int nWorkSpace = 0;

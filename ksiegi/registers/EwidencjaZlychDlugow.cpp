@@ -87,24 +87,15 @@ UlgaNaZleDlugi& UlgaNaZleDlugi::uzupelnijNieodliczonyVatRecznie()
 
 int UlgaNaZleDlugi::numerPoczatkowy(int rok, int miesiac)
 {
-    const tbl::SelectGuard zaznaczenie;
-    const auto i = static_cast<std::size_t>(miesiac - 1);
-    if (lKontekst && aNumerPoczatkowy[i] != 0)
-        return aNumerPoczatkowy[i];
-    const int numer = numerPoczatkowyWgRodzaju(miesiac, [&] {
-        // Running on: the month before, built, gives its first number and its rows.
-        const int n = numerPoczatkowy(rok, miesiac - 1);
-        const int obszar = otworz(rt::Date::firstDayOfMonth(rok, miesiac - 1), rt::Date::lastDayOfMonth(rok, miesiac - 1),
-                                  numerEwidencji, uwzgledniajNiezaksiegowaneDokumenty, {}, true, n);
+    return numerPoczatkowyMiesiaca(rok, miesiac, lKontekst, aNumerPoczatkowy, [this](int r, int m, int n) {
+        const int obszar = otworz(rt::Date::firstDayOfMonth(r, m), rt::Date::lastDayOfMonth(r, m), numerEwidencji,
+                                  uwzgledniajNiezaksiegowaneDokumenty, {}, true, n);
         const tbl::WorkArea* a = obszar > 0 ? tbl::WorkAreas::instance().find(obszar) : nullptr;
-        const int wynik = n + static_cast<int>(a ? a->recCount() : 0);
+        const int wiersze = static_cast<int>(a ? a->recCount() : 0);
         if (a)
             tbl::ZAMKNIJZBIOR(obszar);
-        return wynik;
+        return wiersze;
     });
-    if (lKontekst)
-        aNumerPoczatkowy[i] = numer;
-    return numer;
 }
 
 void UlgaNaZleDlugi::przegladajDokumenty(const std::string& tabela)

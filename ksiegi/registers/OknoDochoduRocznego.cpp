@@ -2,7 +2,7 @@
 #include "ksiegi/registers/OknoDochoduRocznego.h"
 
 #include "corekit/Przegladarka.h"
-#include "corekit/PrzyciskZIkona.h"
+#include "ksiegi/registers/OknoSumKsiegi.h"
 #include "formprint/Wydruki.h"
 
 namespace ksiegi {
@@ -26,15 +26,7 @@ DochodRoczny::DochodRoczny(int nMiesiac, std::optional<int> nNumerEwidencji, Doc
     oPrzegladarka_->create();
     oPrzegladarka_->refreshAll();
 
-    const int x = (r.w - 210) / 2;
-    auto* ok = new corekit::PrzyciskZIkona(drawingArea(), gui::Pos(x, 10), gui::Size(100, 25), "OK", 9);
-    ok->ustawSkrotKlawiszowy(27);
-    ok->activate = [this] { destroy(); };
-    ok->create(rt::Value(603));
-    auto* drukujP = new corekit::PrzyciskZIkona(drawingArea(), gui::Pos(x + 110, 10), gui::Size(100, 25), "Drukuj", 4);
-    drukujP->ustawSkrotKlawiszowy(65652);
-    drukujP->activate = [this] { drukuj(); };
-    drukujP->create(rt::Value(210));
+    przyciskiOknaSum(*this, r.w, [this] { drukuj(); });
 }
 
 void DochodRoczny::pokaz(int nMiesiac, std::optional<int> nNumerEwidencji)

@@ -78,16 +78,7 @@ Okno::PodatkowaKsiegaPrzychodowIRozchodowSumyKompaktowe(const OkresSum& xMiesiac
     oPrzegladarka_->addColumn([this](const rt::Value& w) { return dochod(w); }, 13, "Dochód", 'Z');
     oPrzegladarka_->refreshAll();
 
-    const int x = (W - 210) / 2;
-    auto* ok = new corekit::PrzyciskZIkona(drawingArea(), gui::Pos(x, 10), gui::Size(100, 25), "OK", 9);
-    ok->ustawSkrotKlawiszowy(27);
-    ok->activate = [this] { destroy(); };
-    ok->create(rt::Value(603));
-    auto* druk = new corekit::PrzyciskZIkona(drawingArea(), gui::Pos(x + 110, 10), gui::Size(100, 25), "Drukuj", 4);
-    druk->ustawSkrotKlawiszowy(65652);
-    druk->activate = [this] { drukuj(); };
-    druk->create(rt::Value(210));
-    aPrzycisk_ = {ok, druk};
+    aPrzycisk_ = przyciskiOknaSum(*this, W, [this] { drukuj(); });
 }
 
 void Okno::pokaz(const OkresSum& xMiesiac, std::optional<int> nNumerEwidencji)
@@ -119,6 +110,12 @@ const PodatkowaKsiegaPrzychodowIRozchodowSumaKompaktowaMiesiaca* Okno::miesiac(c
     return &aSumy_[static_cast<std::size_t>(k - 1)];
 }
 
+bool Okno::pokazujeNarastajaco(bool wierszNarastajaco) const
+{
+    const bool oba = oPoszczegolnychMiesiecy_->zaznaczone() && oNarastajaco_->zaznaczone();
+    return oba ? wierszNarastajaco : oNarastajaco_->zaznaczone();
+}
+
 void Okno::zmiana(corekit::PoleZaznaczenia* pole)
 {
     if (!oPoszczegolnychMiesiecy_->zaznaczone() && !oNarastajaco_->zaznaczone())
@@ -133,8 +130,7 @@ rt::Value Okno::kolumna(int n, const rt::Value& wiersz) const
     const auto* m = miesiac(wiersz, wierszNarastajaco);
     if (!m)
         return {};
-    const bool oba = oPoszczegolnychMiesiecy_->zaznaczone() && oNarastajaco_->zaznaczone();
-    const bool narastajaco = oba ? wierszNarastajaco : oNarastajaco_->zaznaczone();
+    const bool narastajaco = pokazujeNarastajaco(wierszNarastajaco);
     return format(narastajaco ? m->kolumnaNarastajaco(n) : m->kolumnaKwota(n));
 }
 
@@ -144,8 +140,7 @@ rt::Value Okno::dochod(const rt::Value& wiersz) const
     const auto* m = miesiac(wiersz, wierszNarastajaco);
     if (!m)
         return {};
-    const bool oba = oPoszczegolnychMiesiecy_->zaznaczone() && oNarastajaco_->zaznaczone();
-    const bool narastajaco = oba ? wierszNarastajaco : oNarastajaco_->zaznaczone();
+    const bool narastajaco = pokazujeNarastajaco(wierszNarastajaco);
     return format(narastajaco ? m->nDochodNarastajaco : m->nDochod);
 }
 

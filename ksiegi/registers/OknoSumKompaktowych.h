@@ -56,6 +56,8 @@ private:
     std::vector<corekit::PrzyciskZIkona*> aPrzycisk_;
 
     const PodatkowaKsiegaPrzychodowIRozchodowSumaKompaktowaMiesiaca* miesiac(const rt::Value& wiersz, bool& narastajaco) const;
+    // Cumulative amounts on a row: the row's own mark when both views are on, else the view chosen.
+    bool pokazujeNarastajaco(bool wierszNarastajaco) const;
 };
 
 } // namespace ksiegi

@@ -106,15 +106,22 @@ PodatkowaKsiegaPrzychodowIRozchodowSumy::PodatkowaKsiegaPrzychodowIRozchodowSumy
     for (auto* p : przegladarki_)
         p->refreshAll();
 
-    const int x = (drawingAreaCurrentSize().w - 210) / 2;
-    auto* ok = new corekit::PrzyciskZIkona(drawingArea(), gui::Pos(x, 10), gui::Size(100, 25), "OK", 9);
+    przyciskiOknaSum(*this, drawingAreaCurrentSize().w, [this] { drukuj(); });
+}
+
+std::vector<corekit::PrzyciskZIkona*> przyciskiOknaSum(gui::OknoBazowe& okno, int szerokosc,
+                                                       const std::function<void()>& drukuj)
+{
+    const int x = (szerokosc - 210) / 2;
+    auto* ok = new corekit::PrzyciskZIkona(okno.drawingArea(), gui::Pos(x, 10), gui::Size(100, 25), "OK", 9);
     ok->ustawSkrotKlawiszowy(27);
-    ok->activate = [this] { destroy(); };
+    ok->activate = [&okno] { okno.destroy(); };
     ok->create(rt::Value(603));
-    auto* druk = new corekit::PrzyciskZIkona(drawingArea(), gui::Pos(x + 110, 10), gui::Size(100, 25), "Drukuj", 4);
+    auto* druk = new corekit::PrzyciskZIkona(okno.drawingArea(), gui::Pos(x + 110, 10), gui::Size(100, 25), "Drukuj", 4);
     druk->ustawSkrotKlawiszowy(65652);
-    druk->activate = [this] { drukuj(); };
+    druk->activate = drukuj;
     druk->create(rt::Value(210));
+    return {ok, druk};
 }
 
 void PodatkowaKsiegaPrzychodowIRozchodowSumy::pokaz(const OkresSum& xMiesiac, std::optional<int> nNumerEwidencji)

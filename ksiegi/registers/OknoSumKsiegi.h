@@ -6,15 +6,22 @@
 #include "corekit/OknoModalne.h"
 #include "ksiegi/registers/SumyKsiegi.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 namespace corekit {
 class GrupaZakladek;
 class Przegladarka;
+class PrzyciskZIkona;
 }
 
 namespace ksiegi {
+
+// The buttons of a totals window, centred in a drawing area `szerokosc` wide: "OK" (Esc)
+// closes the window, "Drukuj" (F5) runs `drukuj`. Returns them in that order.
+std::vector<corekit::PrzyciskZIkona*> przyciskiOknaSum(gui::OknoBazowe& okno, int szerokosc,
+                                                       const std::function<void()>& drukuj);
 
 class PodatkowaKsiegaPrzychodowIRozchodowSumy : public corekit::OknoModalne {
 public:

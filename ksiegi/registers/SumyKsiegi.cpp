@@ -141,7 +141,9 @@ std::vector<WierszSumy> wierszeKsiegi(int rodzaj, int n)
     return w;
 }
 
-std::vector<WierszSumy> wierszeRoczne(int rodzaj)
+} // namespace
+
+std::vector<WierszSumy> sumy::wierszeRoczne(int rodzaj)
 {
     if (rodzaj == 1)
         return {{"1. Przychód (kol.9)", {}},
@@ -185,6 +187,8 @@ std::vector<WierszSumy> wierszeRoczne(int rodzaj)
                 {"   DOCHÓD", {}}};
     return {};
 }
+
+namespace {
 
 rt::Value wiersze(const std::vector<WierszSumy>& w)
 {
@@ -272,7 +276,7 @@ rt::Array PodatkowaKsiegaPrzychodowIRozchodowSumyObliczenia::przygotuj(const Okr
     for (int i = 1; i <= 12; ++i)
         aDochodBiezaco[i - 1].miesiac = sumy::nazwaMiesiaca(i);
     aDochodNarastajaco = aDochodBiezaco;
-    aDochodRoczny = wierszeRoczne(rodzaj_);
+    aDochodRoczny = sumy::wierszeRoczne(rodzaj_);
 
     sumy::przejdzKsiege(zrodlo, rok, numerEwidencji, okres.poczatek(rok), okres.koniec(rok),
                         [&](const tbl::WorkArea& t, const rt::Date& d) {

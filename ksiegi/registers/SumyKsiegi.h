@@ -75,6 +75,10 @@ struct WierszSumy {
     std::string opis;
     rt::Decimal kwota;
 };
+namespace sumy {
+// The annual-income lines of a layout kind (1; 2 and 3; 4), amounts 0; none for another kind.
+std::vector<WierszSumy> wierszeRoczne(int rodzaj);
+} // namespace sumy
 // A month's row: the month name and the amounts of tax-book rows 1 to N (kwoty[r - 1]).
 struct SumaMiesiaca {
     std::string miesiac;

@@ -28,7 +28,7 @@ std::string FunkcjeKSeF::opisWedlugTypu(const std::string& typ)
         {"OFF", "Faktura w trybie offline"},
         {"BFK", "Faktura wystawiona poza KSeF"},
         {"DI", "Dokument inny niż faktura"}};
-    const std::string t = rt::STRTRIM(rt::Value(typ));
+    const std::string t = rt::przytnij(typ);
     for (const auto& [kod, opis] : opisy)
         if (kod == t)
             return opis;

@@ -263,15 +263,10 @@ namespace {
 // The entry columns of the tax book; 9 and 15 only total them.
 constexpr int kolumnyWpisu[] = {7, 8, 10, 11, 12, 13, 14, 16, 17};
 
-rt::Decimal liczbaPola(const tbl::WorkArea& a, const std::string& pole)
-{
-    return a.isFieldDefined(pole) ? a.getN(pole) : rt::Decimal();
-}
-
 bool zapisanyPodzial(const tbl::WorkArea& a)
 {
     for (int k : kolumnyWpisu)
-        if (!liczbaPola(a, "K_" + std::to_string(k)).isZero())
+        if (!tbl::kwotaZPola(a, "K_" + std::to_string(k)).isZero())
             return true;
     return false;
 }
@@ -279,8 +274,8 @@ bool zapisanyPodzial(const tbl::WorkArea& a)
 // The whole book amount: net over every rate group of a VAT-register document, else gross.
 rt::Decimal kwotaCalkowita(const tbl::WorkArea& a)
 {
-    if (liczbaPola(a, "REJESTR").isZero())
-        return liczbaPola(a, "BRUTTO");
+    if (tbl::kwotaZPola(a, "REJESTR").isZero())
+        return tbl::kwotaZPola(a, "BRUTTO");
     return StawkiVat::FieldTotalNetto();
 }
 
@@ -292,8 +287,8 @@ rt::Decimal FunkcjeKsiegowe::wartoscKsiegowaCalkowita(int kolumna)
     if (a.eof() || kolumna < 7 || kolumna > 17)
         return {};
     if (zapisanyPodzial(a))
-        return liczbaPola(a, "K_" + std::to_string(kolumna));
-    return liczbaPola(a, "KSIEGA") == rt::Decimal(kolumna) ? kwotaCalkowita(a) : rt::Decimal();
+        return tbl::kwotaZPola(a, "K_" + std::to_string(kolumna));
+    return tbl::kwotaZPola(a, "KSIEGA") == rt::Decimal(kolumna) ? kwotaCalkowita(a) : rt::Decimal();
 }
 
 rt::Decimal FunkcjeKsiegowe::wartoscKsiegowaCalkowita()

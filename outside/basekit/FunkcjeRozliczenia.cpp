@@ -128,11 +128,6 @@ bool FunkcjeRozliczenia::UsunZaplateDoDokumentu(int rok)
 
 namespace {
 
-std::string tekstPola(const tbl::WorkArea& a, std::string_view nazwa)
-{
-    return a.isFieldDefined(nazwa) ? a.getC(nazwa) : std::string();
-}
-
 // The sign-aware cap: a part of `wartosc` no larger than it and not of the other sign.
 rt::Decimal wGranicach(const rt::Decimal& kwota, const rt::Decimal& wartosc)
 {
@@ -152,13 +147,13 @@ rt::Decimal FunkcjeRozliczenia::wartoscRozrachunkuWWalucie()
     const rt::Decimal r = pole(a, "WARTOSC_R");
     if (!r.isZero())
         return r;
-    return Waluta::krajowa(tekstPola(a, "WALUTA")) ? pole(a, "BRUTTO") : rt::Decimal();
+    return Waluta::krajowa(tbl::tekstZPola(a, "WALUTA")) ? pole(a, "BRUTTO") : rt::Decimal();
 }
 
 rt::Decimal FunkcjeRozliczenia::wartoscRozrachunku()
 {
     const tbl::WorkArea& a = tbl::WorkAreas::instance().current();
-    const std::string waluta = tekstPola(a, "WALUTA");
+    const std::string waluta = tbl::tekstZPola(a, "WALUTA");
     const rt::Decimal w = wartoscRozrachunkuWWalucie();
     if (Waluta::krajowa(waluta))
         return w;
@@ -170,7 +165,7 @@ rt::Decimal FunkcjeRozliczenia::doZaplaty()
     tbl::WorkArea& a = tbl::WorkAreas::instance().current();
     if (a.eof())
         return {};
-    const std::string waluta = tekstPola(a, "WALUTA");
+    const std::string waluta = tbl::tekstZPola(a, "WALUTA");
     const bool krajowa = Waluta::krajowa(waluta);
     const rt::Decimal kurs = pole(a, "KURS");
     const rt::Decimal wartosc = wartoscRozrachunkuWWalucie();

@@ -40,6 +40,22 @@ std::string kluczNIP(const std::string& kod, const std::string& nip)
     return cyfry.empty() ? std::string() : prefiks + cyfry;
 }
 
+// One repeating document as the check lists it.
+std::string opisDuplikatu(const std::string& numer, const rt::Date& data, const std::string& skrot,
+                          const rt::Decimal& brutto, const std::string& tabela, long rekord)
+{
+    return "Dokument " + rt::przytnij(numer) + " z dnia " + data.toString('.') + ", kontrahent " + rt::przytnij(skrot) +
+           ", kwota " + brutto.toString(2) + " (" + tabela + ", rekord " + std::to_string(rekord) + ")";
+}
+
+// The folder of another year's tables; empty (the tables' own) for the open accounting year.
+std::filesystem::path folderRoku(int rok)
+{
+    if (rok <= 0 || rok == rt::Zmienne::instance().integer("RokKsiegowy"))
+        return {};
+    return tbl::Dictionary::instance().dataRoot() / std::to_string(rok);
+}
+
 } // namespace
 
 const std::vector<std::string>& SprawdzDuplikat::sprawdz()
@@ -61,9 +77,7 @@ const std::vector<std::string>& SprawdzDuplikat::sprawdz()
     tbl::SelectGuard wybrany;
     tbl::OpenOptions o;
     o.alias = "DUPLIKAT_" + tabela;
-    const int rokBiezacy = rt::Zmienne::instance().integer("RokKsiegowy");
-    if (nRok > 0 && nRok != rokBiezacy)
-        o.folder = tbl::Dictionary::instance().dataRoot() / std::to_string(nRok);
+    o.folder = folderRoku(nRok);
     int n = 0;
     try {
         n = tbl::OTWORZZBIOR(tabela, o);
@@ -87,30 +101,13 @@ const std::vector<std::string>& SprawdzDuplikat::sprawdz()
                              kluczNIP(t.isFieldDefined("NIP_KOD") ? t.getC("NIP_KOD") : std::string(), t.getC("NIP")) == nip);
         if (!tenSam)
             continue;
-        const rt::Date data = t.getD("DATA");
-        const std::string numerRekordu = t.getC("NUMER_DOK");
-        const std::string skrot = t.getC("NAZWA_SKR");
-        auto przytnij = [](const std::string& x) { return rt::STRTRIM(rt::Value(x)); };
-        aPowtorzony.push_back("Dokument " + przytnij(numerRekordu) + " z dnia " + data.toString('.') +
-                              ", kontrahent " + przytnij(skrot) + ", kwota " +
-                              t.getN("BRUTTO").toString(2) + " (" + tabela + ", rekord " + std::to_string(t.recNo()) + ")");
+        aPowtorzony.push_back(opisDuplikatu(t.getC("NUMER_DOK"), t.getD("DATA"), t.getC("NAZWA_SKR"), t.getN("BRUTTO"),
+                                            tabela, static_cast<long>(t.recNo())));
     }
     return aPowtorzony;
 }
 
 // ---- the year's search over stored records -----------------------------------------------
-
-namespace {
-
-std::string opisDuplikatu(const std::string& numer, const rt::Date& data, const std::string& skrot,
-                          const rt::Decimal& brutto, const std::string& tabela, long rekord)
-{
-    auto przytnij = [](const std::string& x) { return rt::STRTRIM(rt::Value(x)); };
-    return "Dokument " + przytnij(numer) + " z dnia " + data.toString('.') + ", kontrahent " + przytnij(skrot) +
-           ", kwota " + brutto.toString(2) + " (" + tabela + ", rekord " + std::to_string(rekord) + ")";
-}
-
-} // namespace
 
 // Both tables of one year read once: the documents in journal-then-entries record order,
 // grouped by the normal form of their number (the first half of the rule), so that a
@@ -138,13 +135,11 @@ struct SprawdzDuplikat::Indeks {
 
     explicit Indeks(int r) : rok(r)
     {
-        const int rokBiezacy = rt::Zmienne::instance().integer("RokKsiegowy");
         for (const char* tabela : {"DZIENNIK", "WPISY"}) {
             tbl::SelectGuard wybrany;
             tbl::OpenOptions o;
             o.alias = std::string("DUPLIKAT_ROK_") + tabela;
-            if (rok > 0 && rok != rokBiezacy)
-                o.folder = tbl::Dictionary::instance().dataRoot() / std::to_string(rok);
+            o.folder = folderRoku(rok);
             int n = 0;
             try {
                 n = tbl::OTWORZZBIOR(tabela, o);

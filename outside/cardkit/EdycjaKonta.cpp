@@ -45,12 +45,7 @@ EdycjaKonta::~EdycjaKonta()
 
 long EdycjaKonta::rekordKonta(int rok, int konto, const std::string& tabela)
 {
-    const tbl::TableDef& def = PlanKont::tabelaKont(tabela) == "KONTAK2" ? T::kontaK2() : T::konta();
-    if (auto a = T::doOdczytu(def, PlanKont::folderRoku(rok)))
-        for (; !a->eof(); a->skip())
-            if (T::liczba(*a, "ROK").toInt64() == rok && T::liczba(*a, "KONTO").toInt64() == konto)
-                return static_cast<long>(a->recNo());
-    return 0;
+    return PlanKont::rekord(rok, konto, tabela);
 }
 
 bool EdycjaKonta::Init()

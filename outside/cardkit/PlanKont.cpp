@@ -151,6 +151,12 @@ bool PlanKont::sprawdz(int rok, int konto, const std::string& tabela)
     return znajdz(rok, konto, tabela).has_value();
 }
 
+long PlanKont::rekord(int rok, int konto, const std::string& tabela)
+{
+    auto a = T::doOdczytu(definicja(tabela), folderRoku(rok));
+    return a && naWierszu(*a, rok, konto) ? static_cast<long>(a->recNo()) : 0;
+}
+
 std::string PlanKont::tabelaKont(const std::string& tabela) { return definicja(tabela).name; }
 
 bool PlanKont::ryczaltowy(const std::string& tabela)

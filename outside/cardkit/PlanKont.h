@@ -34,6 +34,8 @@ public:
     static void zapisz(const KontoKsiegowe& k, const std::string& tabela = "KONTA");
     // The account exists in the year's plan.
     static bool sprawdz(int rok, int konto, const std::string& tabela = "KONTA");
+    // The record number of the account's row in the year's table, 0 when there is none.
+    static long rekord(int rok, int konto, const std::string& tabela = "KONTA");
 
     // The folder whose table holds the year's accounts: the open year's folder when it is
     // that year's, else <data root>/<year> when it exists, else the open year's folder.

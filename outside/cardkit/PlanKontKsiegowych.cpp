@@ -6,7 +6,6 @@
 #include "cardkit/PlanKont.h"
 #include "cardkit/PoleKsiegi.h"
 #include "cardkit/PomocnikKartotek.h"
-#include "cardkit/TabeleKartotek.h"
 #include "corekit/PoleRejestru.h"
 #include "gui/UchwytOkna.h"
 #include "runtime/Messages.h"
@@ -14,15 +13,6 @@
 #include "tables/Tables.h"
 
 namespace cardkit {
-
-namespace {
-
-int calkowita(const tbl::WorkArea& a, const char* pole)
-{
-    return static_cast<int>(TabeleKartotek::liczba(a, pole).toInt64());
-}
-
-} // namespace
 
 PlanKontKsiegowych::PlanKontKsiegowych(int rok, const std::string& tabela)
     : rok_(rokKsiegowy(rok)), tabela_(PlanKont::tabelaKont(tabela))
@@ -52,7 +42,7 @@ bool PlanKontKsiegowych::Init(gui::Kontrolka* rodzic)
     WorkSpace = n;
     tbl::WorkArea* a = tbl::WorkAreas::instance().find(n);
     const int rok = rok_;
-    a->setFilter([rok](const tbl::WorkArea& w) { return calkowita(w, "ROK") == rok; });
+    a->setFilter([rok](const tbl::WorkArea& w) { return tbl::liczbaZPola(w, "ROK") == rok; });
     a->goTop();
 
     Przegladarka = new corekit::ProstaPrzegladarka(drawingArea(), this, gui::Pos(5, 40), gui::Size(), n);
@@ -61,7 +51,7 @@ bool PlanKontKsiegowych::Init(gui::Kontrolka* rodzic)
     auto kolumna = [n](const char* pole) {
         return [n, pole](std::span<const rt::Value>) -> rt::Value {
             const tbl::WorkArea* w = tbl::WorkAreas::instance().find(n);
-            return w && !w->eof() ? calkowita(*w, pole) : 0;
+            return w && !w->eof() ? tbl::liczbaZPola(*w, pole) : 0;
         };
     };
     Przegladarka->addColumn(kolumna("KONTO"), 6, "Konto", 'N');
@@ -69,13 +59,13 @@ bool PlanKontKsiegowych::Init(gui::Kontrolka* rodzic)
     Przegladarka->addColumn(
         [n, ryczalt, rok](std::span<const rt::Value>) -> rt::Value {
             const tbl::WorkArea* w = tbl::WorkAreas::instance().find(n);
-            return w && !w->eof() ? PoleKsiegi::opis(calkowita(*w, "KSIEGA"), ryczalt, rok) : std::string();
+            return w && !w->eof() ? PoleKsiegi::opis(tbl::liczbaZPola(*w, "KSIEGA"), ryczalt, rok) : std::string();
         },
         22, PoleKsiegi::napis(ryczalt));
     Przegladarka->addColumn(
         [n](std::span<const rt::Value>) -> rt::Value {
             const tbl::WorkArea* w = tbl::WorkAreas::instance().find(n);
-            return w && !w->eof() ? corekit::PoleRejestru::nazwa(calkowita(*w, "REJESTR")) : std::string();
+            return w && !w->eof() ? corekit::PoleRejestru::nazwa(tbl::liczbaZPola(*w, "REJESTR")) : std::string();
         },
         24, "Rejestr VAT");
     Przegladarka->ItemSelected = [this] { edytuj("Edycja konta księgowego"); };
@@ -113,7 +103,7 @@ void PlanKontKsiegowych::odswiez()
 int PlanKontKsiegowych::biezaceKonto() const
 {
     const tbl::WorkArea* a = obszarListy(WorkSpace);
-    return a && !a->eof() ? calkowita(*a, "KONTO") : 0;
+    return a && !a->eof() ? tbl::liczbaZPola(*a, "KONTO") : 0;
 }
 
 bool PlanKontKsiegowych::usun()

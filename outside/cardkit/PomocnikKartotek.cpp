@@ -3,7 +3,6 @@
 #include "cardkit/TabeleKartotek.h"
 #include "corekit/OknoEdycji.h"
 #include "runtime/Messages.h"
-#include "runtime/Zmienne.h"
 #include "tables/Tables.h"
 
 namespace cardkit {
@@ -14,13 +13,7 @@ std::string tekstPola(const gui::Kontrolka* k)
     return v.isText() ? TabeleKartotek::przytnij(v.asText()) : std::string();
 }
 
-int rokKsiegowy(int rok)
-{
-    if (rok > 0)
-        return rok;
-    const int r = rt::Zmienne::instance().integer("RokKsiegowy");
-    return r > 0 ? r : tbl::Dictionary::instance().year();
-}
+int rokKsiegowy(int rok) { return tbl::rokKsiegowy(rok); }
 
 std::vector<rt::Value> stanPol(const corekit::OknoEdycji& okno, int liczbaPol)
 {

@@ -2,6 +2,8 @@
 // contractor and account data, so a copied value always fits.
 #include "cardkit/TabeleKartotek.h"
 
+#include "runtime/Value.h"
+
 namespace cardkit {
 
 namespace {
@@ -185,12 +187,6 @@ void TabeleKartotek::zapisz(tbl::WorkArea& a, const char* pole, const rt::Value&
         a.put(pole, v);
 }
 
-std::string TabeleKartotek::przytnij(const std::string& s)
-{
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
+std::string TabeleKartotek::przytnij(const std::string& s) { return rt::przytnij(s); }
 
 } // namespace cardkit

@@ -9,7 +9,6 @@
 #include "gui/OpenWeb.h"
 #include "runtime/Messages.h"
 #include "runtime/NameRegistry.h"
-#include "runtime/Zmienne.h"
 #include "tables/Tables.h"
 
 #include <QFileDialog>
@@ -26,13 +25,7 @@ namespace {
 
 using rt::przytnij;
 
-int rokOtwarty(int rok)
-{
-    if (rok > 0)
-        return rok;
-    const int r = rt::Zmienne::instance().integer("RokKsiegowy");
-    return r > 0 ? r : tbl::Dictionary::instance().year();
-}
+int rokOtwarty(int rok) { return tbl::rokKsiegowy(rok); }
 
 bool zTejSamejRodziny(const fs::path& plik, const fs::path& katalog)
 {

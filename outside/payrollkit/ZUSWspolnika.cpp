@@ -3,6 +3,7 @@
 #include "payrollkit/ZUSWspolnika.h"
 
 #include "runtime/NameRegistry.h"
+#include "runtime/Value.h"
 #include "tables/Tables.h"
 
 #include <QString>
@@ -19,14 +20,6 @@ namespace {
 constexpr const char* KORZEN = "ZUSWspolnika";
 constexpr const char* MIESIAC = "Miesiac";
 constexpr const char* POLE = "ZUS_WSP";
-
-std::string przytnij(const std::string& s)
-{
-    const auto b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
-}
 
 // "yyyy-mm-dd" or empty; nullopt for anything else.
 std::optional<rt::Date> dataIso(const std::string& t)
@@ -47,7 +40,7 @@ std::optional<rt::Date> dataIso(const std::string& t)
 // An amount attribute: absent or empty is 0.
 std::optional<rt::Decimal> kwota(const QXmlStreamAttributes& a, const char* nazwa)
 {
-    const std::string t = przytnij(a.value(QString::fromLatin1(nazwa)).toString().toStdString());
+    const std::string t = rt::przytnijBiale(a.value(QString::fromLatin1(nazwa)).toString().toStdString());
     if (t.empty())
         return rt::Decimal(0);
     return rt::Decimal::parse(t);
@@ -56,17 +49,14 @@ std::optional<rt::Decimal> kwota(const QXmlStreamAttributes& a, const char* nazw
 // The year's WSPOLNIK file, when the year has one.
 std::filesystem::path plikRoku(const tbl::TableDef& def, int rok)
 {
-    const auto& slownik = tbl::Dictionary::instance();
-    const std::filesystem::path folder =
-        rok == slownik.year() ? slownik.folderPath(tbl::Folder::Year) : slownik.dataRoot() / std::to_string(rok);
-    return folder / def.fileName;
+    return tbl::Dictionary::instance().folderOfYear(rok) / def.fileName;
 }
 
 } // namespace
 
 std::optional<ZUSWspolnika> ZUSWspolnika::wczytaj(const std::string& peselPodany, int rok)
 {
-    const std::string pesel = przytnij(peselPodany);
+    const std::string pesel = rt::przytnijBiale(peselPodany);
     const tbl::TableDef* def = tbl::Dictionary::instance().find("WSPOLNIK");
     if (pesel.empty() || !def || rok <= 0)
         return std::nullopt;
@@ -78,7 +68,7 @@ std::optional<ZUSWspolnika> ZUSWspolnika::wczytaj(const std::string& peselPodany
     if (!a->isFieldDefined("PESEL") || !a->isFieldDefined(POLE))
         return std::nullopt;
     for (a->goTop(); !a->eof(); a->skip())
-        if (przytnij(a->getC("PESEL")) == pesel) {
+        if (rt::przytnijBiale(a->getC("PESEL")) == pesel) {
             ZUSWspolnika z;
             if (z.fromDB(*a, rok))
                 return z;
@@ -97,10 +87,10 @@ bool ZUSWspolnika::fromDB(const tbl::WorkArea& w, int rok)
 {
     if (!w.isFieldDefined(POLE))
         return false;
-    const std::string xml = przytnij(w.getC(POLE));
+    const std::string xml = rt::przytnijBiale(w.getC(POLE));
     if (xml.empty() || !fromXML(xml))
         return false;
-    cPESEL = w.isFieldDefined("PESEL") ? przytnij(w.getC("PESEL")) : std::string();
+    cPESEL = w.isFieldDefined("PESEL") ? rt::przytnijBiale(w.getC("PESEL")) : std::string();
     nRok = rok;
     return true;
 }
@@ -135,8 +125,8 @@ bool ZUSWspolnika::fromXML(const std::string& xml)
         return false;
     ZUSWspolnika z;
     const QXmlStreamAttributes glowa = x.attributes();
-    z.cPESEL = przytnij(glowa.value(QStringLiteral("pesel")).toString().toStdString());
-    const std::string rok = przytnij(glowa.value(QStringLiteral("rok")).toString().toStdString());
+    z.cPESEL = rt::przytnijBiale(glowa.value(QStringLiteral("pesel")).toString().toStdString());
+    const std::string rok = rt::przytnijBiale(glowa.value(QStringLiteral("rok")).toString().toStdString());
     if (!rok.empty()) {
         bool ok = false;
         z.nRok = QString::fromStdString(rok).toInt(&ok);
@@ -155,7 +145,7 @@ bool ZUSWspolnika::fromXML(const std::string& xml)
         if (!ok || m < 1 || m > 12 || wczytany[static_cast<std::size_t>(m - 1)])
             return false;
         wczytany[static_cast<std::size_t>(m - 1)] = true;
-        const auto data = dataIso(przytnij(a.value(QStringLiteral("dataZaplaty")).toString().toStdString()));
+        const auto data = dataIso(rt::przytnijBiale(a.value(QStringLiteral("dataZaplaty")).toString().toStdString()));
         const auto spoleczne = kwota(a, "spoleczne");
         const auto zdrowotne = kwota(a, "zdrowotne");
         const auto fundusz = kwota(a, "funduszPracy");

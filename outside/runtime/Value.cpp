@@ -282,13 +282,7 @@ std::string STRTRIM(const Value& v, int decimals)
     return STRTRIM(v);
 }
 
-std::string przytnij(std::string_view s)
-{
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos)
-        return {};
-    return std::string(s.substr(b, s.find_last_not_of(' ') - b + 1));
-}
+std::string przytnij(std::string_view s) { return std::string(trimSpaces(s)); }
 
 std::string przytnijBiale(std::string_view s)
 {

@@ -110,14 +110,14 @@ std::string AJOIN(const std::vector<std::string>& parts, std::string_view sep);
 // exact form; (n, -, decimals) exactly that many decimals, "." separator, no grouping,
 // no blanks, rounded half away from zero; texts without leading and trailing spaces,
 // dates dd.mm.yyyy (empty date ""), .T./.F., NIL "".
-// The text without the blanks at both ends (stored fixed-width fields end in blanks).
-std::string przytnij(std::string_view s);
-// The same for blanks, tabs and line ends (text read from files and typed lines).
-std::string przytnijBiale(std::string_view s);
-
 std::string STRTRIM(const Decimal& n);
 std::string STRTRIM(const Decimal& n, int decimals);
 std::string STRTRIM(const Value& v);
 std::string STRTRIM(const Value& v, int decimals);
+
+// The text without the blanks at both ends (stored fixed-width fields end in blanks).
+std::string przytnij(std::string_view s);
+// The same for blanks, tabs and line ends (text read from files and typed lines).
+std::string przytnijBiale(std::string_view s);
 
 } // namespace rt

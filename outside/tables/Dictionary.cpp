@@ -303,6 +303,19 @@ void Dictionary::setYearFolder(std::filesystem::path folder) { impl().yearFolder
 const std::filesystem::path& Dictionary::dataRoot() const { return impl().root; }
 int Dictionary::year() const { return impl().year; }
 
+int rokKsiegowy(int rok)
+{
+    if (rok > 0)
+        return rok;
+    const int r = rt::Zmienne::instance().integer("RokKsiegowy");
+    return r > 0 ? r : Dictionary::instance().year();
+}
+
+std::filesystem::path Dictionary::folderOfYear(int y) const
+{
+    return y == year() ? folderPath(Folder::Year) : dataRoot() / std::to_string(y);
+}
+
 std::filesystem::path Dictionary::folderPath(Folder f) const
 {
     switch (f) {

@@ -1,6 +1,8 @@
 // The record enumerator: one table walked across the year folders of a data root.
 #include "EnumeratorRekordow.h"
 
+#include "Dbf.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -10,26 +12,12 @@ namespace tbl {
 
 namespace {
 
-bool takaSamaNazwa(const std::string& a, const std::string& b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
-}
-
 // The table's file in the folder, its name matched without regard to case; empty when none.
 std::filesystem::path plikWKatalogu(const std::filesystem::path& folder, const std::string& nazwa)
 {
     std::error_code ec;
-    const std::filesystem::path dokladny = folder / nazwa;
-    if (std::filesystem::is_regular_file(dokladny, ec))
-        return dokladny;
-    if (!std::filesystem::is_directory(folder, ec))
-        return {};
-    for (const auto& e : std::filesystem::directory_iterator(folder, ec))
-        if (e.is_regular_file(ec) && takaSamaNazwa(e.path().filename().string(), nazwa))
-            return e.path();
-    return {};
+    const std::filesystem::path plik = resolveCase(folder / nazwa);
+    return std::filesystem::is_regular_file(plik, ec) ? plik : std::filesystem::path();
 }
 
 } // namespace
@@ -71,9 +59,9 @@ std::filesystem::path EnumeratorRekordow::folderRoku(int rok) const
 {
     const Dictionary& d = Dictionary::instance();
     // The open year of the current company may live in a folder of its own (KatalogDanych).
-    if (korzen_.empty() && rok == d.year())
-        return d.folderPath(Folder::Year);
-    return (korzen_.empty() ? d.dataRoot() : korzen_) / std::to_string(rok);
+    if (korzen_.empty())
+        return d.folderOfYear(rok);
+    return korzen_ / std::to_string(rok);
 }
 
 bool EnumeratorRekordow::Otworz()

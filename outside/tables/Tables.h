@@ -95,6 +95,9 @@ public:
     const std::filesystem::path& dataRoot() const;
     int year() const;
     std::filesystem::path folderPath(Folder f) const;
+    // The year folder of a year: the open one's (folderPath(Folder::Year)) for the
+    // dictionary's year, else <data root>/<year>, whether it exists or not.
+    std::filesystem::path folderOfYear(int year) const;
     std::filesystem::path pathOf(const TableDef& def) const;
 
 private:
@@ -210,6 +213,10 @@ private:
 int liczbaZPola(const WorkArea& a, std::string_view pole);
 rt::Decimal kwotaZPola(const WorkArea& a, std::string_view pole);
 std::string tekstZPola(const WorkArea& a, std::string_view pole);
+
+// rok when above 0, else the accounting year: the process variable RokKsiegowy, else the
+// dictionary's year.
+int rokKsiegowy(int rok = 0);
 
 // The key text of a value for an index field, for building seek keys: C padded to the
 // width, N right-aligned in the width (negative numbers encoded so that they sort below

@@ -12,18 +12,7 @@ using namespace drukarka;
 
 namespace {
 
-tbl::TableDef definicjaFirmy()
-{
-    using namespace tbl::pola;
-    tbl::TableDef t;
-    t.name = "FIRMA";
-    t.fileName = "FIRMA.dbf";
-    t.folder = tbl::Folder::Year;
-    t.fields = {N("ROK", 4),      C("NAZWAPELNA", 200), C("NIP", 20),      C("REGON", 14),
-                C("ULICA", 50),   C("NRDOMU", 7),       C("NRLOKALU", 7),  C("MIEJSCOWOS", 30),
-                C("KOD", 10),     C("POCZTA", 30)};
-    return t;
-}
+using drukarkatest::definicjaFirmy;
 
 tbl::TableDef definicjaWspolnika()
 {

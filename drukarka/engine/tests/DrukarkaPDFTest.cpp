@@ -7,7 +7,10 @@
 #include "drukarka/engine/ZadanieDruku.h"
 #include "drukarka/pdf/DrukarkaPDF.h"
 #include "drukarka/printers/DrukarkaExt.h"
+#include "gui/OpenWeb.h"
 #include "runtime/Diagnostyka.h"
+
+#include <QUrl>
 
 #include <fstream>
 #include <sstream>
@@ -147,4 +150,24 @@ TEST_F(DrukarkaPDF_, PdfThatCannotBeWrittenIsAFailureNotASuccess)
     for (const auto& t : komunikaty->texts())
         powiedziano = powiedziano || t.find("Nie można zapisać pliku PDF") != std::string::npos;
     EXPECT_TRUE(powiedziano);
+}
+
+TEST_F(DrukarkaPDF_, TheFinishedFileIsOpenedThroughTheDesktopService)
+{
+    std::vector<std::string> otwarte;
+    gui::ustawOtwieranieStron([&](const std::string& adres) {
+        otwarte.push_back(adres);
+        return true;
+    });
+    StanDruku::ustaw("lDrukPDFPokazujPDF", true);
+    StanDruku::ustaw("DrukarkaPDFOtwierajPDFPoWydruku", true);
+    zadaniepdf::Katalog katalog;
+    StanDruku::ustaw("cDrukPDFAutomatyczny", katalog.sciezka().string());
+    STWORZDRUKARKEPDF("Zestawienie #1");
+    const fs::path wlasciwa = StanDruku::tekst("cDrukPDFNazwaPlikuWlasciwa");
+    EXPECT_TRUE(DrukarkaZakonczPDF());
+    StanDruku::ustaw("oDrukPDF", rt::Value());
+    gui::ustawOtwieranieStron({});
+    ASSERT_EQ(otwarte.size(), 1u);
+    EXPECT_EQ(QUrl(QString::fromStdString(otwarte[0])).toLocalFile().toStdString(), wlasciwa.string());
 }

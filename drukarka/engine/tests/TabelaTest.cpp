@@ -613,6 +613,27 @@ TEST(TabelaWydrukTest, PustaTabelaDrukujeSamPodpis)
     }
 }
 
+TEST(TabelaWydrukTest, PodpisWolaFunkcjeBibliotekiPoNazwie)
+{
+    drukarkatest::DrukDoPDF druk;
+    DrukarkaTabela t;
+    t.NaglowekDodaj(1, "Kwota", 1, true);
+    t.lPodpis = true;
+    std::vector<double> podpisy;
+    bool przestrzen = false;
+    rt::NameRegistry::instance().registerFunction("PodpiszDrukMagazynu", [&](std::span<const rt::Value> a) {
+        przestrzen = a.size() > 0 && a[0].isObject();
+        if (a.size() > 1 && a[1].isNumber())
+            podpisy.push_back(a[1].asNumber().toDouble());
+        return rt::Value();
+    });
+    t.Drukuj();
+    rt::NameRegistry::instance().unregister("PodpiszDrukMagazynu");
+    ASSERT_EQ(podpisy.size(), 1u);
+    EXPECT_TRUE(przestrzen);
+    EXPECT_DOUBLE_EQ(podpisy[0], rt::Zmienne::instance().number("DrukarkaPY").toDouble() - 235 - 25);
+}
+
 // ---------------------------------------------------------------------------------------
 // Header, records and sum rows on a recorded page.
 

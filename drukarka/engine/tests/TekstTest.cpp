@@ -6,16 +6,15 @@
 #include "drukarka/engine/TekstZawijanie.h"
 #include "drukarka/engine/ZadanieDruku.h"
 #include "TekstRejestrator.h"
+#include "ZadaniePDF.h"
 
 #include "runtime/NameRegistry.h"
 #include "runtime/Zmienne.h"
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <sstream>
 #include <filesystem>
@@ -391,14 +390,6 @@ TEST_F(Tekst, DrawingFailuresReachTheJob)
     EXPECT_EQ(ZadanieDruku::bledyRysowania().size(), 5u);
 }
 
-// Fonts need the application object.
-void zapewnijAplikacje()
-{
-    static int argc = 1;
-    static char nazwa[] = "tekst-test";
-    static char* argv[] = {nazwa, nullptr};
-    static QGuiApplication aplikacja(argc, argv);
-}
 
 TEST_F(Tekst, CalledByNameThePositionAndSizeArraysComeBackFilled)
 {
@@ -423,23 +414,9 @@ TEST_F(Tekst, CalledByNameThePositionAndSizeArraysComeBackFilled)
     EXPECT_EQ(rt::callByName("DrukujTekstAcale", akapit).asNumber(), rt::Decimal(60));
 }
 
-std::string pdfNaTekst(const std::filesystem::path& pdf, int strona)
-{
-    const std::string polecenie = "pdftotext -layout -f " + std::to_string(strona) + " -l " + std::to_string(strona) +
-                                  " '" + pdf.string() + "' -";
-    std::string wynik;
-    if (FILE* f = ::popen(polecenie.c_str(), "r")) {
-        char bufor[4096];
-        std::size_t n;
-        while ((n = std::fread(bufor, 1, sizeof bufor, f)) > 0) wynik.append(bufor, n);
-        ::pclose(f);
-    }
-    return wynik;
-}
-
 TEST(TekstPDF, PolishLettersSurviveAndAParagraphContinuesOnTheNextPage)
 {
-    zapewnijAplikacje();
+    gui::Aplikacja::dlaTestow();   // fonts need the application object
     rt::Zmienne::instance().clear();
     QTemporaryDir katalog;
     ASSERT_TRUE(katalog.isValid());
@@ -468,8 +445,8 @@ TEST(TekstPDF, PolishLettersSurviveAndAParagraphContinuesOnTheNextPage)
     EXPECT_GT(odLinii, 0);
     EXPECT_GT(wynikStrony2, 0);
 
-    const std::string s1 = pdfNaTekst(w.plik, 1);
-    const std::string s2 = pdfNaTekst(w.plik, 2);
+    const std::string s1 = zadaniepdf::tekstPDF(w.plik, 1).tekst;
+    const std::string s2 = zadaniepdf::tekstPDF(w.plik, 2).tekst;
     EXPECT_NE(s1.find("Zażółć gęślą jaźń ŹĆŃĄŚŁĘÓŻ"), std::string::npos) << s1;
     EXPECT_NE(s1.find("Słowo1 "), std::string::npos) << s1;
     EXPECT_EQ(s1.find("Słowo60"), std::string::npos) << s1;
@@ -488,7 +465,7 @@ namespace {
 // Regression: the job learns of a text that failed on its page and hands it back at its end.
 TEST(TekstPDF, AFailedTextIsReportedByTheJob)
 {
-    zapewnijAplikacje();
+    gui::Aplikacja::dlaTestow();   // fonts need the application object
     rt::Zmienne::instance().clear();
     QTemporaryDir katalog;
     ASSERT_TRUE(katalog.isValid());

@@ -6,14 +6,15 @@
 #include "drukarka/engine/StanDruku.h"
 #include "drukarka/engine/StronaDruku.h"
 #include "drukarka/engine/DrukarkaInit.h"
+#include "ZadaniePDF.h"
+#include "gui/Aplikacja.h"
 #include "runtime/Messages.h"
 #include "runtime/Zmienne.h"
 #include "tables/Tables.h"
 
-#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -23,62 +24,18 @@
 namespace drukarkatest {
 
 // Texts are measured with fonts, which need the application object.
-inline void zapewnijAplikacje()
-{
-    if (QCoreApplication::instance())
-        return;
-    static int argc = 1;
-    static char nazwa[] = "drukarka-test";
-    static char* argv[] = {nazwa, nullptr};
-    // Kept to the end of the process: windows of the engine may outlive the tests' statics.
-    static QApplication* aplikacja = new QApplication(argc, argv);
-    (void)aplikacja;
-}
+inline void zapewnijAplikacje() { gui::Aplikacja::dlaTestow(); }
 
 // The text of a PDF by `pdftotext -layout`, one entry per page.
 inline std::vector<std::string> stronyPDF(const std::filesystem::path& plik)
 {
-    const std::string polecenie = "pdftotext -layout '" + plik.string() + "' - 2>/dev/null";
-    std::string tekst;
-    if (FILE* f = ::popen(polecenie.c_str(), "r")) {
-        char bufor[4096];
-        std::size_t n;
-        while ((n = std::fread(bufor, 1, sizeof bufor, f)) > 0)
-            tekst.append(bufor, n);
-        ::pclose(f);
-    }
-    std::vector<std::string> strony;
-    std::size_t od = 0;
-    for (std::size_t i; (i = tekst.find('\f', od)) != std::string::npos; od = i + 1)
-        strony.push_back(tekst.substr(od, i - od));
-    if (od < tekst.size() && !rt::przytnijBiale(tekst.substr(od)).empty())
-        strony.push_back(tekst.substr(od));
-    return strony;
+    return zadaniepdf::podzielNaStrony(zadaniepdf::tekstPDF(plik).tekst);
 }
 
-class KatalogTestowy {
-public:
-    KatalogTestowy()
-    {
-        std::string wzor = (std::filesystem::temp_directory_path() / "drukarka-test-XXXXXX").string();
-        if (!::mkdtemp(wzor.data()))
-            throw std::runtime_error("mkdtemp");
-        sciezka_ = wzor;
-    }
-    ~KatalogTestowy()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(sciezka_, ec);
-    }
-    const std::filesystem::path& sciezka() const { return sciezka_; }
+using KatalogTestowy = zadaniepdf::Katalog;
 
-private:
-    std::filesystem::path sciezka_;
-};
-
-// A company row of `rok` in FIRMA of the dictionary's year folder (the table is created
-// with the fields the company block reads).
-inline void zapiszFirme(int rok, const std::string& nazwa, const std::string& miejscowosc = "Lipno")
+// FIRMA of the dictionary's year folder with the fields the company block reads.
+inline tbl::TableDef definicjaFirmy()
 {
     using namespace tbl::pola;
     tbl::TableDef t;
@@ -87,7 +44,13 @@ inline void zapiszFirme(int rok, const std::string& nazwa, const std::string& mi
     t.folder = tbl::Folder::Year;
     t.fields = {N("ROK", 4),    C("NAZWAPELNA", 200), C("NIP", 20),     C("REGON", 14),     C("ULICA", 50),
                 C("NRDOMU", 7), C("NRLOKALU", 7),     C("MIEJSCOWOS", 30), C("KOD", 10),    C("POCZTA", 30)};
-    auto a = tbl::openTable(t);
+    return t;
+}
+
+// A company row of `rok` in FIRMA.
+inline void zapiszFirme(int rok, const std::string& nazwa, const std::string& miejscowosc = "Lipno")
+{
+    auto a = tbl::openTable(definicjaFirmy());
     if (!a->append())
         throw std::runtime_error("FIRMA");
     a->put("ROK", rok);

@@ -136,23 +136,11 @@ TEST_F(ZadanieDruku_, PolishLettersReachTheTextOfThePdf)
     EXPECT_TRUE(zawiera(strony[0], tekst)) << strony[0];
 }
 
-namespace {
-// A printer that reports it is not connected.
-class DrukarkaOdlaczona : public ObiektDrukarki {
-public:
-    std::string className() const override { return "DrukarkaOdlaczona"; }
-    void create(const std::string&) override {}
-    std::string devName() const override { return "Biuro"; }
-    int setOrientation(std::optional<int> o) override { return o.value_or(1); }
-    void setNumCopies(int) override {}
-    std::vector<double> paperSize() override { return {2100, 2970, 0, 0, 2100, 2970}; }
-    int printerStatus() override { return StatusNiepodlaczona; }
-};
-} // namespace
-
 TEST_F(ZadanieDruku_, AnsweringNoToThePrinterStatusQuestionCancelsTheJob)
 {
-    StanDruku::ustaw("Drukarka", rt::Value(std::shared_ptr<rt::Object>(std::make_shared<DrukarkaOdlaczona>())));
+    // A printer that reports it is not connected.
+    auto odlaczona = std::make_shared<zadaniepdf::DrukarkaStala>("Biuro", ObiektDrukarki::StatusNiepodlaczona);
+    StanDruku::ustaw("Drukarka", rt::Value(std::shared_ptr<rt::Object>(odlaczona)));
     StanDruku::ustaw("DrukarkaKorzystajZPrinter", false);
     StanDruku::ustaw("DrukarkaTrybDrukowania", 1);   // preview: no PDF device decides for the printer
     komunikaty->answer(false);

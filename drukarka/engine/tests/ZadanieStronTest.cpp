@@ -19,16 +19,6 @@ namespace {
 
 class ZadanieStron_ : public zadaniepdf::Stan {};
 
-class DrukarkaGotowa : public ObiektDrukarki {
-public:
-    std::string className() const override { return "DrukarkaGotowa"; }
-    void create(const std::string&) override {}
-    std::string devName() const override { return "Gotowa"; }
-    int setOrientation(std::optional<int> o) override { return o.value_or(1); }
-    void setNumCopies(int) override {}
-    std::vector<double> paperSize() override { return {2100, 2970, 0, 0, 2100, 2970}; }
-};
-
 } // namespace
 
 TEST_F(ZadanieStron_, ItemsOfThePageList)
@@ -88,7 +78,7 @@ TEST_F(ZadanieStron_, CountingPassReachesTheHighestPageWhetherPrintedOrNot)
 
 TEST_F(ZadanieStron_, PreviewRecordsOneSegmentPerPrintedPageAndRestoresTheArea)
 {
-    StanDruku::ustaw("Drukarka", rt::Value(std::shared_ptr<rt::Object>(std::make_shared<DrukarkaGotowa>())));
+    StanDruku::ustaw("Drukarka", rt::Value(std::shared_ptr<rt::Object>(std::make_shared<zadaniepdf::DrukarkaStala>("Gotowa"))));
     StanDruku::ustaw("DrukarkaTrybDrukowania", 1);
     StanDruku::ustaw("DrukarkaWszystkie", false);
     StanDruku::ustaw("DrukarkaStrony", std::string("2,4"));
@@ -163,7 +153,7 @@ TEST_F(ZadanieStron_, PreviewRecordsOneSegmentPerPrintedPageAndRestoresTheArea)
 
 TEST_F(ZadanieStron_, EndingTwiceRestoresThePreviewAreaOnce)
 {
-    StanDruku::ustaw("Drukarka", rt::Value(std::shared_ptr<rt::Object>(std::make_shared<DrukarkaGotowa>())));
+    StanDruku::ustaw("Drukarka", rt::Value(std::shared_ptr<rt::Object>(std::make_shared<zadaniepdf::DrukarkaStala>("Gotowa"))));
     StanDruku::ustaw("DrukarkaTrybDrukowania", 1);
     std::vector<double> papier{2100, 2970, 0, 0, 2100, 2970};
     PRZYGOTUJPOLEWYDRUKU(papier, 1, 2110, 2960);

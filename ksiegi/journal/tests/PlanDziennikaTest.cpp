@@ -201,6 +201,19 @@ TEST_F(PlanDziennikaTest, WartosciKolumnWiersza)
     EXPECT_EQ(komorka(2, "Najem\rpodnajem,\rdzierżawa"), "Brak");
 }
 
+// The totals take every rate group as the rate service does, the net-only ones included.
+TEST_F(PlanDziennikaTest, SumyKolumnZGrupamiBezVat)
+{
+    dopisz("DZIENNIK", Dok("uid-1", "FV 0%", 7, 1, "173.00",
+                           {{"NETTO22", "100.00"}, {"VAT22", "23.00"}, {"NETTO0", "30.00"}, {"NETTOZWOL", "20.00"}}));
+    PlanDziennika* p = otworz();
+    ASSERT_NE(p, nullptr);
+    auto komorka = [&](int w, const char* t) { return p->Przegladarka->tekstKomorki(w, kolumna(*p, t)); };
+    EXPECT_EQ(komorka(1, "Brutto"), "173,00");
+    EXPECT_EQ(komorka(1, "Netto"), "150,00");
+    EXPECT_EQ(komorka(1, "VAT"), "23,00");
+}
+
 TEST_F(PlanDziennikaTest, FiltrZOknaDajeWierszeIOpis)
 {
     dziennik("FV 1/2025", "HURTPOL");

@@ -46,22 +46,7 @@ protected:
     }
 
     // An entered document: the same record in WPISY.
-    void wpis(const std::string& numer, const Pola& pola)
-    {
-        auto t = tbl::openTable(*tbl::Dictionary::instance().find("WPISY"), false, katalog / "2025");
-        ASSERT_TRUE(t->append());
-        t->put("ID", ++id_);
-        t->put("UID", "uid-" + std::to_string(id_));
-        t->put("ROK", 2025);
-        t->put("MIES_KS", 1);
-        t->put("DZIEN", 12);
-        t->put("DATA", rt::Date(2025, 1, 12));
-        t->put("NUMER_DOK", numer);
-        for (const auto& [pole, wartosc] : pola)
-            t->put(pole, wartosc);
-        t->recUnlock();
-        t->flush();
-    }
+    void wpis(const std::string& numer, const Pola& pola) { zapisz("WPISY", numer, rt::Date(2025, 1, 12), pola); }
 
     // Runs f and answers how many summary windows it opened; each is closed at once, so a
     // window that should not open fails the test instead of waiting for a user.

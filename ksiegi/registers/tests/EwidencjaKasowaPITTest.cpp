@@ -55,27 +55,14 @@ protected:
     void dokument(const std::string& numer, Date data, const Pola& pola = {}, std::string_view tabela = "DZIENNIK",
                   int folder = 0, std::filesystem::path korzen = {})
     {
-        const std::filesystem::path f =
-            (korzen.empty() ? katalog : korzen) / std::to_string(folder ? folder : data.year());
-        std::filesystem::create_directories(f);
-        auto t = tbl::openTable(*tbl::Dictionary::instance().find(tabela), false, f);
-        ASSERT_TRUE(t->append());
-        t->put("ID", static_cast<int>(++id_));
-        t->put("UID", "uid-" + numer);
-        t->put("ROK", data.year());
-        t->put("MIES_KS", data.month());
-        t->put("DZIEN", data.day());
-        t->put("DATA", data);
-        t->put("NUMER_DOK", numer);
-        t->put("NAZWA_SKR", std::string("KLIENT"));
-        t->put("KSIEGA", 7);
-        t->put("K_7", D("100.00"));
-        t->put("BRUTTO", D("123.00"));
-        t->put("KAS_PIT", true);
-        for (const auto& [pole, wartosc] : pola)
-            t->put(pole, wartosc);
-        t->recUnlock();
-        t->flush();
+        testy::dopiszDokument((korzen.empty() ? katalog : korzen) / std::to_string(folder ? folder : data.year()),
+                              tabela, ++id_, "uid-" + numer, numer, data,
+                              {{"NAZWA_SKR", std::string("KLIENT")},
+                               {"KSIEGA", 7},
+                               {"K_7", D("100.00")},
+                               {"BRUTTO", D("123.00")},
+                               {"KAS_PIT", true}},
+                              pola);
     }
 
     // A payment in ZAPLATK of a year folder; its ROK is the folder's year unless given.

@@ -76,24 +76,8 @@ protected:
     void dokument(const std::string& numer, Date data, const Pola& pola = {}, std::string_view tabela = "DZIENNIK",
                   int folder = 0)
     {
-        const int rok = folder ? folder : data.year();
-        std::filesystem::create_directories(katalog / std::to_string(rok));
-        auto t = tbl::openTable(*tbl::Dictionary::instance().find(tabela), false, katalog / std::to_string(rok));
-        ASSERT_TRUE(t->append());
-        t->put("ID", static_cast<int>(++id_));
-        t->put("UID", "uid-" + numer);
-        t->put("ROK", data.year());
-        t->put("MIES_KS", data.month());
-        t->put("DZIEN", data.day());
-        t->put("DATA", data);
-        t->put("NUMER_DOK", numer);
-        t->put("KSIEGA", STAWKA_14);
-        t->put("BRUTTO", D("-100.00"));
-        t->put("ZLY_DLUG", true);
-        for (const auto& [p, wartosc] : pola)
-            t->put(p, wartosc);
-        t->recUnlock();
-        t->flush();
+        testy::dopiszDokument(katalog / std::to_string(folder ? folder : data.year()), tabela, ++id_, "uid-" + numer,
+                              numer, data, {{"KSIEGA", STAWKA_14}, {"BRUTTO", D("-100.00")}, {"ZLY_DLUG", true}}, pola);
     }
 
     // WSPOLNIK of 2025 made anew with these owners, in this order (record numbers 1, 2, ...).

@@ -37,25 +37,10 @@ protected:
     void dokument(const std::string& numer, Date data, const Pola& pola = {}, std::string_view tabela = "DZIENNIK",
                   int folder = 0)
     {
-        const int rok = folder ? folder : data.year();
-        std::filesystem::create_directories(katalog / std::to_string(rok));
-        auto t = tbl::openTable(*tbl::Dictionary::instance().find(tabela), false, katalog / std::to_string(rok));
-        ASSERT_TRUE(t->append());
-        t->put("ID", static_cast<int>(++id_));
-        t->put("UID", "uid-" + numer);
-        t->put("ROK", data.year());
-        t->put("MIES_KS", data.month());
-        t->put("DZIEN", data.day());
-        t->put("DATA", data);
-        t->put("NUMER_DOK", numer);
-        t->put("KSIEGA", 10);
-        t->put("K_10", D("100.00"));
-        t->put("BRUTTO", D("100.00"));
-        t->put("ZLY_DLUG", true);
-        for (const auto& [pole, wartosc] : pola)
-            t->put(pole, wartosc);
-        t->recUnlock();
-        t->flush();
+        testy::dopiszDokument(katalog / std::to_string(folder ? folder : data.year()), tabela, ++id_, "uid-" + numer,
+                              numer, data,
+                              {{"KSIEGA", 10}, {"K_10", D("100.00")}, {"BRUTTO", D("100.00")}, {"ZLY_DLUG", true}},
+                              pola);
     }
 
     // The register of the period as (NR, NUMER_DOK) in the order it is handed over; the
@@ -66,14 +51,7 @@ protected:
         return testy::wierszeRejestru(n);
     }
 
-    int pkpir(const std::string& numer, int rok = 2025)
-    {
-        auto t = tbl::openTable(*tbl::Dictionary::instance().find("DZIENNIK"), false, katalog / std::to_string(rok));
-        for (t->goTop(); !t->eof(); t->skip(1))
-            if (t->getC("NUMER_DOK") == numer)
-                return static_cast<int>(t->getN("PKPIR").toInt64());
-        return -1;
-    }
+    int pkpir(const std::string& numer, int rok = 2025) { return testy::pkpirDokumentu(katalog, numer, rok); }
 
     void TearDown() override
     {
@@ -230,22 +208,10 @@ TEST_F(EwidencjaZlychDlugowTest, NumerZapisanyWDokumencie)
 
 TEST_F(EwidencjaZlychDlugowTest, PodzialVatINieodliczonyVat)
 {
-    const Pola vat{{"REJESTR", 5}, {"BEZODL_P", D("50")}, {"NETTO22", D("100.00")}, {"VAT22", D("23.00")},
-                   {"K_10", D("100.00")}, {"ROK_VAT", 2025}};
-    Pola kup = vat;
-    kup["KUP"] = true;
-    dokument("Z PODZIALEM", M(3, 1), vat);
-    dokument("KUP", M(3, 2), kup);
+    testy::dokumentyPodzialuVat([this](const std::string& numer, Date data, const Pola& pola) { dokument(numer, data, pola); });
     rt::Zmienne::instance().set("TypNumeracji", 0);
     const int n = UlgaNaZleDlugi::otworz(M(3, 1), M(3, 31), -1, false, {}, true);
-    tbl::WorkArea& a = *tbl::WorkAreas::instance().find(n);
-    EXPECT_EQ(a.getC("NUMER_DOK"), "Z PODZIALEM");
-    EXPECT_EQ(a.getN("K_10").toString(2), "111.50");
-    EXPECT_EQ(a.getN("ROK_KS"), Decimal(2025));
-    a.skip(1);
-    EXPECT_EQ(a.getC("NUMER_DOK"), "KUP");
-    EXPECT_EQ(a.getN("K_10").toString(2), "100.00");
-    EXPECT_EQ(a.getN("VAT22").toString(2), "23.00");
+    testy::sprawdzPodzialVat(*tbl::WorkAreas::instance().find(n));
     tbl::ZAMKNIJZBIOR(n);
 }
 

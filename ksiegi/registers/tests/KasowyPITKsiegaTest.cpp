@@ -55,26 +55,16 @@ protected:
     // for the cash method: column 10, 100.00, to pay 100.00; `pola` override.
     void dokument(const std::string& numer, Date data, const Pola& pola = {})
     {
-        std::filesystem::create_directories(katalog / std::to_string(data.year()));
-        auto t = tbl::openTable(*tbl::Dictionary::instance().find("DZIENNIK"), false, katalog / std::to_string(data.year()));
-        ASSERT_TRUE(t->append());
-        t->put("ID", ++id_);
-        t->put("UID", "uid-" + numer + "-" + std::to_string(id_));
-        t->put("ROK", data.year());
-        t->put("MIES_KS", data.month());
-        t->put("DZIEN", data.day());
-        t->put("DATA", data);
-        t->put("NUMER_DOK", numer);
-        t->put("NAZWA_SKR", "KLIENT");
-        t->put("ROZL_TYP", 2);
-        t->put("KSIEGA", 10);
-        t->put("BRUTTO", D("100.00"));
-        t->put("WARTOSC_R", D("100.00"));
-        t->put("KAS_PIT", true);
-        for (const auto& [pole, wartosc] : pola)
-            t->put(pole, wartosc);
-        t->recUnlock();
-        t->flush();
+        const int id = ++id_;
+        testy::dopiszDokument(katalog / std::to_string(data.year()), "DZIENNIK", id,
+                              "uid-" + numer + "-" + std::to_string(id), numer, data,
+                              {{"NAZWA_SKR", std::string("KLIENT")},
+                               {"ROZL_TYP", 2},
+                               {"KSIEGA", 10},
+                               {"BRUTTO", D("100.00")},
+                               {"WARTOSC_R", D("100.00")},
+                               {"KAS_PIT", true}},
+                              pola);
     }
 
     void zaplata(const std::string& numer, Date dataDok, Date data, const char* kwota, const std::string& waluta = {})
@@ -116,14 +106,7 @@ protected:
         return s.toString(2);
     }
 
-    int pkpir(const std::string& numer, int rok = 2025)
-    {
-        auto t = tbl::openTable(*tbl::Dictionary::instance().find("DZIENNIK"), false, katalog / std::to_string(rok));
-        for (t->goTop(); !t->eof(); t->skip(1))
-            if (t->getC("NUMER_DOK") == numer)
-                return static_cast<int>(t->getN("PKPIR").toInt64());
-        return -1;
-    }
+    int pkpir(const std::string& numer, int rok = 2025) { return testy::pkpirDokumentu(katalog, numer, rok); }
 
     int id_ = 0;
 };

@@ -30,23 +30,8 @@ protected:
     // override the defaults (column 10, 100.00).
     void dokument(const std::string& numer, Date data, const Pola& pola = {}, std::string_view tabela = "DZIENNIK")
     {
-        std::filesystem::create_directories(katalog / std::to_string(data.year()));
-        auto t = tbl::openTable(*tbl::Dictionary::instance().find(tabela), false, katalog / std::to_string(data.year()));
-        ASSERT_TRUE(t->append());
-        t->put("ID", static_cast<int>(++id_));
-        t->put("UID", "uid-" + numer);
-        t->put("ROK", data.year());
-        t->put("MIES_KS", data.month());
-        t->put("DZIEN", data.day());
-        t->put("DATA", data);
-        t->put("NUMER_DOK", numer);
-        t->put("KSIEGA", 10);
-        t->put("K_10", D("100.00"));
-        t->put("BRUTTO", D("100.00"));
-        for (const auto& [pole, wartosc] : pola)
-            t->put(pole, wartosc);
-        t->recUnlock();
-        t->flush();
+        testy::dopiszDokument(katalog / std::to_string(data.year()), tabela, ++id_, "uid-" + numer, numer, data,
+                              {{"KSIEGA", 10}, {"K_10", D("100.00")}, {"BRUTTO", D("100.00")}}, pola);
     }
 
     // The book of the period as (NR, NUMER_DOK) in the book's order; the table is closed.
@@ -56,14 +41,7 @@ protected:
         return testy::wierszeRejestru(n);
     }
 
-    int pkpir(const std::string& numer, int rok = 2025)
-    {
-        auto t = tbl::openTable(*tbl::Dictionary::instance().find("DZIENNIK"), false, katalog / std::to_string(rok));
-        for (t->goTop(); !t->eof(); t->skip(1))
-            if (t->getC("NUMER_DOK") == numer)
-                return static_cast<int>(t->getN("PKPIR").toInt64());
-        return -1;
-    }
+    int pkpir(const std::string& numer, int rok = 2025) { return testy::pkpirDokumentu(katalog, numer, rok); }
 
     int id_ = 0;
 };
@@ -235,22 +213,10 @@ TEST_F(PodatkowaKsiegaTest, OtworzPrzezNazweIZDomyslnymiArgumentami)
 
 TEST_F(PodatkowaKsiegaTest, KosztBezKUPBezPodzialuVat)
 {
-    const Pola vat{{"REJESTR", 5}, {"BEZODL_P", D("50")}, {"NETTO22", D("100.00")}, {"VAT22", D("23.00")},
-                   {"K_10", D("100.00")}, {"ROK_VAT", 2025}};
-    Pola kup = vat;
-    kup["KUP"] = true;
-    dokument("Z PODZIALEM", M(3, 1), vat);
-    dokument("KUP", M(3, 2), kup);
+    testy::dokumentyPodzialuVat([this](const std::string& numer, Date data, const Pola& pola) { dokument(numer, data, pola); });
     rt::Zmienne::instance().set("TypNumeracji", 0);
     const int n = PodatkowaKsiegaPrzychodowIRozchodow::otworz(M(3, 1), M(3, 31), -1, false, {}, true);
-    tbl::WorkArea& a = *tbl::WorkAreas::instance().find(n);
-    EXPECT_EQ(a.getC("NUMER_DOK"), "Z PODZIALEM");
-    EXPECT_EQ(a.getN("K_10").toString(2), "111.50");
-    EXPECT_EQ(a.getN("ROK_KS"), Decimal(2025));
-    a.skip(1);
-    EXPECT_EQ(a.getC("NUMER_DOK"), "KUP");
-    EXPECT_EQ(a.getN("K_10").toString(2), "100.00");
-    EXPECT_EQ(a.getN("VAT22").toString(2), "23.00");
+    testy::sprawdzPodzialVat(*tbl::WorkAreas::instance().find(n));
 }
 
 } // namespace
@@ -262,12 +228,6 @@ TEST_F(PodatkowaKsiegaTest, KosztBezKUPBezPodzialuVat)
 
 namespace {
 
-class KsiegaRokuTest : public testy::WpisTest {
-protected:
-    testy::KatalogDanych katalog{2025, 1};
-    testy::ZaplatyTestowe zaplaty;
-};
-
 struct Dokument {
     const char* numer;
     Date ksiegowanie;
@@ -275,6 +235,63 @@ struct Dokument {
     const char* netto;
     const char* vat;
     const char* bezOdliczenia;   // percent of VAT not deducted ("" none)
+};
+
+class KsiegaRokuTest : public testy::WpisTest {
+protected:
+    // The cards of the entry tests, and a sales account 701 (column 7, sales register).
+    void zapiszKarty()
+    {
+        const testy::KartyWpisow karty = testy::zapiszKarty();
+        cardkit::KontoKsiegowe sprzedaz = karty.towary;
+        sprzedaz.konto = 701;
+        sprzedaz.nazwa = "Sprzedaż towarów";
+        sprzedaz.ksiega = 7;
+        sprzedaz.rejestr = 1;
+        sprzedaz.zdarzenie = "Sprzedaż towarów";
+        cardkit::PlanKont::zapisz(sprzedaz);
+        katalog.firma->czlonki["pkpir"] = true;
+    }
+
+    // The documents of the year, entered out of order (the book sorts by booking date)
+    // through the entry setters and posted.
+    void wprowadzRok()
+    {
+        const std::vector<Dokument> dokumenty{
+            {"FZ 3/2025", Date(2025, 3, 14), 10, "1000.00", "230.00", ""},
+            {"FS 1/2025", Date(2025, 1, 31), 7, "2000.00", "460.00", ""},
+            {"FZ 1/2025", Date(2025, 1, 10), 10, "500.00", "115.00", ""},
+            {"FZ 7/2025", Date(2025, 7, 1), 10, "200.00", "46.00", "50"},
+            {"FS 12/2025", Date(2025, 12, 31), 7, "300.00", "69.00", ""},
+            {"FZ 6/2025", Date(2025, 6, 30), 10, "100.00", "23.00", "50"},
+            {"FS 3/2025", Date(2025, 3, 2), 7, "150.00", "34.50", ""},
+        };
+        for (const Dokument& d : dokumenty) {
+            SCOPED_TRACE(d.numer);
+            rt::Zmienne::instance().set("MiesiacKsiegowy", d.ksiegowanie.month());
+            ksiegi::EdycjaWpisuDyskretna e("Wprowadzanie dokumentu", 0, 0, nullptr, d.ksiegowanie);
+            ASSERT_TRUE(e.Init());
+            e.ustawKontrahenta("HURTPOL")
+                .ustawNumerDokumentu(d.numer)
+                .ustawDate(d.ksiegowanie)
+                .ustawDateKsiegowania(d.ksiegowanie)
+                .ustawOpis("Dokument roku");
+            if (d.kolumna == 7)
+                e.ustawKonto(701).ustawKolumnePKPiR(7).ustawRejestr(1);
+            else
+                e.ustawKonto(402).ustawKolumnePKPiR(10).ustawRejestr(5);
+            e.ustawKwoty({{"22", {testy::D(d.netto), testy::D(d.vat)}}},
+                         {{d.kolumna == 7 ? "K_7" : "K_10", testy::D(d.netto)}});
+            if (*d.bezOdliczenia)
+                e.ustawOdliczenieVAT(testy::D(d.bezOdliczenia));
+            e.ustawFormePlatnosci("gotówka");
+            e.WlaczeniePol();
+            ASSERT_TRUE(e.zapiszIZamknij()) << ::testing::PrintToString(komunikaty->texts());
+        }
+    }
+
+    testy::KatalogDanych katalog{2025, 1};
+    testy::ZaplatyTestowe zaplaty;
 };
 
 struct WierszKsiegi {
@@ -288,49 +305,9 @@ struct WierszKsiegi {
 
 TEST_F(KsiegaRokuTest, RokDokumentowZUstawienIZaksiegowanych)
 {
-    // The cards of the entry tests, and a sales account 701 (column 7, sales register).
-    const testy::KartyWpisow karty = testy::zapiszKarty();
-    cardkit::KontoKsiegowe sprzedaz = karty.towary;
-    sprzedaz.konto = 701;
-    sprzedaz.nazwa = "Sprzedaż towarów";
-    sprzedaz.ksiega = 7;
-    sprzedaz.rejestr = 1;
-    sprzedaz.zdarzenie = "Sprzedaż towarów";
-    cardkit::PlanKont::zapisz(sprzedaz);
-    katalog.firma->czlonki["pkpir"] = true;
+    zapiszKarty();
     rt::Zmienne::instance().set("TypNumeracji", 1);
-    // Entered out of order: the book sorts by booking date.
-    const std::vector<Dokument> dokumenty{
-        {"FZ 3/2025", Date(2025, 3, 14), 10, "1000.00", "230.00", ""},
-        {"FS 1/2025", Date(2025, 1, 31), 7, "2000.00", "460.00", ""},
-        {"FZ 1/2025", Date(2025, 1, 10), 10, "500.00", "115.00", ""},
-        {"FZ 7/2025", Date(2025, 7, 1), 10, "200.00", "46.00", "50"},
-        {"FS 12/2025", Date(2025, 12, 31), 7, "300.00", "69.00", ""},
-        {"FZ 6/2025", Date(2025, 6, 30), 10, "100.00", "23.00", "50"},
-        {"FS 3/2025", Date(2025, 3, 2), 7, "150.00", "34.50", ""},
-    };
-    for (const Dokument& d : dokumenty) {
-        SCOPED_TRACE(d.numer);
-        rt::Zmienne::instance().set("MiesiacKsiegowy", d.ksiegowanie.month());
-        ksiegi::EdycjaWpisuDyskretna e("Wprowadzanie dokumentu", 0, 0, nullptr, d.ksiegowanie);
-        ASSERT_TRUE(e.Init());
-        e.ustawKontrahenta("HURTPOL")
-            .ustawNumerDokumentu(d.numer)
-            .ustawDate(d.ksiegowanie)
-            .ustawDateKsiegowania(d.ksiegowanie)
-            .ustawOpis("Dokument roku");
-        if (d.kolumna == 7)
-            e.ustawKonto(701).ustawKolumnePKPiR(7).ustawRejestr(1);
-        else
-            e.ustawKonto(402).ustawKolumnePKPiR(10).ustawRejestr(5);
-        e.ustawKwoty({{"22", {testy::D(d.netto), testy::D(d.vat)}}},
-                     {{d.kolumna == 7 ? "K_7" : "K_10", testy::D(d.netto)}});
-        if (*d.bezOdliczenia)
-            e.ustawOdliczenieVAT(testy::D(d.bezOdliczenia));
-        e.ustawFormePlatnosci("gotówka");
-        e.WlaczeniePol();
-        ASSERT_TRUE(e.zapiszIZamknij()) << ::testing::PrintToString(komunikaty->texts());
-    }
+    ASSERT_NO_FATAL_FAILURE(wprowadzRok());
 
     // By hand: booking order; the 50 % documents keep half of the VAT and move the other
     // half into column 10.
@@ -374,41 +351,8 @@ TEST_F(KsiegaRokuTest, SumyMiesiecyINarastajacoZKsiegiRoku)
 {
     // The same year as above, summed through the tax book built from the journal: monthly
     // and cumulative revenue, costs and income checked against a table worked out by hand.
-    const testy::KartyWpisow karty = testy::zapiszKarty();
-    cardkit::KontoKsiegowe sprzedaz = karty.towary;
-    sprzedaz.konto = 701;
-    sprzedaz.ksiega = 7;
-    sprzedaz.rejestr = 1;
-    cardkit::PlanKont::zapisz(sprzedaz);
-    katalog.firma->czlonki["pkpir"] = true;
-    const std::vector<Dokument> dokumenty{
-        {"FZ 3/2025", Date(2025, 3, 14), 10, "1000.00", "230.00", ""},
-        {"FS 1/2025", Date(2025, 1, 31), 7, "2000.00", "460.00", ""},
-        {"FZ 1/2025", Date(2025, 1, 10), 10, "500.00", "115.00", ""},
-        {"FZ 7/2025", Date(2025, 7, 1), 10, "200.00", "46.00", "50"},
-        {"FS 12/2025", Date(2025, 12, 31), 7, "300.00", "69.00", ""},
-        {"FZ 6/2025", Date(2025, 6, 30), 10, "100.00", "23.00", "50"},
-        {"FS 3/2025", Date(2025, 3, 2), 7, "150.00", "34.50", ""},
-    };
-    for (const Dokument& d : dokumenty) {
-        SCOPED_TRACE(d.numer);
-        rt::Zmienne::instance().set("MiesiacKsiegowy", d.ksiegowanie.month());
-        ksiegi::EdycjaWpisuDyskretna e("Wprowadzanie dokumentu", 0, 0, nullptr, d.ksiegowanie);
-        ASSERT_TRUE(e.Init());
-        e.ustawKontrahenta("HURTPOL").ustawNumerDokumentu(d.numer).ustawDate(d.ksiegowanie)
-            .ustawDateKsiegowania(d.ksiegowanie).ustawOpis("Dokument roku");
-        if (d.kolumna == 7)
-            e.ustawKonto(701).ustawKolumnePKPiR(7).ustawRejestr(1);
-        else
-            e.ustawKonto(402).ustawKolumnePKPiR(10).ustawRejestr(5);
-        e.ustawKwoty({{"22", {testy::D(d.netto), testy::D(d.vat)}}},
-                     {{d.kolumna == 7 ? "K_7" : "K_10", testy::D(d.netto)}});
-        if (*d.bezOdliczenia)
-            e.ustawOdliczenieVAT(testy::D(d.bezOdliczenia));
-        e.ustawFormePlatnosci("gotówka");
-        e.WlaczeniePol();
-        ASSERT_TRUE(e.zapiszIZamknij()) << ::testing::PrintToString(komunikaty->texts());
-    }
+    zapiszKarty();
+    ASSERT_NO_FATAL_FAILURE(wprowadzRok());
 
     struct Miesiac {
         const char* przychod;

@@ -42,20 +42,7 @@ void porownaj(const Miesiac& m, bool narastajaco, const std::vector<const char*>
 
 TEST_F(SumyKompaktoweTest, MonthlyAndCumulativeColumnsEqualTheHandComputedTable)
 {
-    wpisy = {
-        {1, 5, {{7, "1000.10"}}},
-        {1, 6, {{8, "50.05"}, {9, "999.00"}}},
-        {1, 7, {{10, "300.33"}, {11, "20.02"}}},
-        {1, 8, {{12, "15.00"}}},
-        {1, 31, {{13, "400.00"}, {14, "100.50"}, {15, "777.00"}, {16, "12.34"}}},
-        {2, 1, {{7, "2000.00"}}},
-        {2, 28, {{14, "250.25"}, {12, "10.00"}}},
-        {4, 1, {{7, "500.01"}, {8, "0.99"}}},
-        {4, 15, {{10, "100.00"}, {13, "50.00"}}},
-        {4, 30, {{16, "1.00"}}},
-        {5, 1, {{7, "9999.99"}}},
-        {12, 31, {{7, "123.45"}}, 2024},
-    };
+    ksiegaCzterechMiesiecy();
     const auto m = przygotuj(4);
     ASSERT_EQ(m.size(), 4u);
     ASSERT_EQ(m[0].aKolumny.size(), 17u);
@@ -149,8 +136,7 @@ TEST_F(SumyKompaktoweTest, StockTakingChangeCorrectsIncomeFromTheOpeningMonth)
 
 TEST_F(SumyKompaktoweTest, DateRangeAndFirstMonthGiveShortLists)
 {
-    wpisy = {{1, 20, {{7, "1.00"}}}, {2, 14, {{7, "2.00"}}}, {2, 15, {{7, "4.00"}}},
-             {3, 20, {{7, "8.00"}}}, {3, 21, {{7, "16.00"}}}};
+    ksiegaNaKrancachOkresu();
     const auto zakres = przygotuj(OkresSum(rt::Date(2025, 2, 15), rt::Date(2025, 3, 20)), 2);
     ASSERT_EQ(zakres.size(), 3u);
     EXPECT_EQ(zakres[0].nPrzychod, D("0"));

@@ -45,26 +45,6 @@ protected:
         s.rodzaj = [rodzaj](const OkresSum&) { return rodzaj; };
         return s;
     }
-
-    // Four months of a kind-1 book, with a May row and a row of 2024 that a period up
-    // to April leaves out, and column 9 and 15 amounts that the totals must not take.
-    void ksiegaCzterechMiesiecy()
-    {
-        wpisy = {
-            {1, 5, {{7, "1000.10"}}},
-            {1, 6, {{8, "50.05"}, {9, "999.00"}}},
-            {1, 7, {{10, "300.33"}, {11, "20.02"}}},
-            {1, 8, {{12, "15.00"}}},
-            {1, 31, {{13, "400.00"}, {14, "100.50"}, {15, "777.00"}, {16, "12.34"}}},
-            {2, 1, {{7, "2000.00"}}},
-            {2, 28, {{14, "250.25"}, {12, "10.00"}}},
-            {4, 1, {{7, "500.01"}, {8, "0.99"}}},
-            {4, 15, {{10, "100.00"}, {13, "50.00"}}},
-            {4, 30, {{16, "1.00"}}},
-            {5, 1, {{7, "9999.99"}}},
-            {12, 31, {{7, "123.45"}}, 2024},
-        };
-    }
 };
 
 TEST_F(SumyKsiegiTest, MonthlyAndCumulativeTotalsEqualTheHandComputedTable)
@@ -234,8 +214,7 @@ TEST_F(SumyKsiegiTest, RepresentationLimitIsAQuarterPercentOfRevenueRoundedHalfA
 
 TEST_F(SumyKsiegiTest, DateRangeCountsOnlyRecordsBookedWithinItsEnds)
 {
-    wpisy = {{1, 20, {{7, "1.00"}}}, {2, 14, {{7, "2.00"}}}, {2, 15, {{7, "4.00"}}},
-             {3, 20, {{7, "8.00"}}}, {3, 21, {{7, "16.00"}}}};
+    ksiegaNaKrancachOkresu();
     Sumy s = sumy(2);
     s.przygotuj(OkresSum(rt::Date(2025, 2, 15), rt::Date(2025, 3, 20)));
     ASSERT_EQ(s.aSumaPoszczegolnychMiesiecy.size(), 3u);

@@ -35,32 +35,7 @@ class EdytoryKartotekTest : public DaneKartotek {
 protected:
     static void wpisz(corekit::OknoEdycji& e, int pole, const rt::Value& v) { gui::Pilot::wpisz(*e.Pole.get(pole), v); }
 
-    static std::vector<std::string> skroty()
-    {
-        std::vector<std::string> out;
-        for (const Klient& k : KartotekaKlientow::wszystkie())
-            out.push_back(k.skrot);
-        return out;
-    }
-
-    static void dodajKlienta(const std::string& skrot)
-    {
-        Klient k;
-        k.skrot = skrot;
-        k.nazwaPelna = skrot + " pełna";
-        KartotekaKlientow::zapisz(k);
-    }
-
-    static KontoKsiegowe konto(int rok, int nr, const std::string& nazwa, int ksiega = 0, int rejestr = 0)
-    {
-        KontoKsiegowe k;
-        k.rok = rok;
-        k.konto = nr;
-        k.nazwa = nazwa;
-        k.ksiega = ksiega;
-        k.rejestr = rejestr;
-        return k;
-    }
+    static void dodajKlienta(const std::string& skrot) { KartotekaKlientow::zapisz(klient(skrot, skrot + " pełna")); }
 };
 
 // --- Contractor editor -------------------------------------------------------------------

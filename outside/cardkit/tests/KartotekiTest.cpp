@@ -16,23 +16,15 @@ namespace {
 
 using namespace cardkit;
 
-class KartotekiTest : public DaneKartotek {};
-
-Klient klient(const std::string& skrot, const std::string& pelna)
-{
-    Klient k;
-    k.skrot = skrot;
-    k.nazwaPelna = pelna;
-    return k;
-}
-
-std::vector<std::string> skroty()
-{
-    std::vector<std::string> out;
-    for (const Klient& k : KartotekaKlientow::wszystkie())
-        out.push_back(k.skrot);
-    return out;
-}
+class KartotekiTest : public DaneKartotek {
+protected:
+    using DaneKartotek::konto;
+    // An account named after its number.
+    static KontoKsiegowe konto(int rok, int nr, int ksiega, int rejestr)
+    {
+        return konto(rok, nr, "Konto " + std::to_string(nr), ksiega, rejestr);
+    }
+};
 
 TEST_F(KartotekiTest, KartaKlientaWracaZeWszystkimiPolami)
 {
@@ -92,17 +84,6 @@ TEST_F(KartotekiTest, NieznanaNazwaNieMaKartyIOdczytNieTworzyPliku)
     EXPECT_FALSE(KartotekaKlientow::znajdz(""));
     // The short name is the whole key, not a prefix.
     EXPECT_FALSE(KartotekaKlientow::znajdz("JA"));
-}
-
-KontoKsiegowe konto(int rok, int nr, int ksiega, int rejestr)
-{
-    KontoKsiegowe k;
-    k.rok = rok;
-    k.konto = nr;
-    k.nazwa = "Konto " + std::to_string(nr);
-    k.ksiega = ksiega;
-    k.rejestr = rejestr;
-    return k;
 }
 
 TEST_F(KartotekiTest, KontoWracaZeWszystkimiPolamiIZnacznikami)

@@ -1,6 +1,7 @@
 // Entry test fixtures: data root, company variables, settlements stand-in.
 #include "DaneWpisow.h"
 
+#include "runtime/CodePage.h"
 #include "runtime/NameRegistry.h"
 #include "runtime/Zmienne.h"
 
@@ -9,22 +10,10 @@
 
 namespace testy {
 
-namespace {
-
-std::string zlozone(std::string_view s)
-{
-    std::string g;
-    for (char c : s)
-        g += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return g;
-}
-
-} // namespace
-
 rt::Value FirmaTestowa::send(std::string_view m, std::span<const rt::Value>)
 {
     for (const auto& [k, v] : czlonki)
-        if (zlozone(k) == zlozone(m))
+        if (rt::upper(k) == rt::upper(m))
             return v;
     return {};
 }
@@ -32,7 +21,7 @@ rt::Value FirmaTestowa::send(std::string_view m, std::span<const rt::Value>)
 bool FirmaTestowa::hasMember(std::string_view m) const
 {
     for (const auto& [k, v] : czlonki)
-        if (zlozone(k) == zlozone(m))
+        if (rt::upper(k) == rt::upper(m))
             return true;
     return false;
 }

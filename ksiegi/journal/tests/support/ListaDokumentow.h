@@ -3,6 +3,8 @@
 // the lists read, and book documents written straight into WPISY or DZIENNIK.
 #pragma once
 
+#include "ksiegujDane.h"
+
 #include "basekit/Ewidencje.h"
 #include "gui/Pilot.h"
 #include "runtime/CodePage.h"
@@ -25,25 +27,7 @@ inline rt::Decimal D(const char* t) { return *rt::Decimal::parse(t); }
 
 // A process-wide object (oFirma, oUstawieniaFirmy, Opcje) with named members, matched
 // without regard to case.
-class ObiektTestowy : public rt::Object {
-public:
-    std::string className() const override { return "ObiektTestowy"; }
-    rt::Value send(std::string_view m, std::span<const rt::Value>) override
-    {
-        for (const auto& [k, v] : czlonki)
-            if (rt::upper(k) == rt::upper(m))
-                return v;
-        return {};
-    }
-    bool hasMember(std::string_view m) const override
-    {
-        for (const auto& [k, v] : czlonki)
-            if (rt::upper(k) == rt::upper(m))
-                return true;
-        return false;
-    }
-    std::map<std::string, rt::Value> czlonki;
-};
+using ObiektTestowy = ksieguj_testy::ObiektCzlonkow;
 
 struct Dok {
     Dok(std::string uid_, std::string numer_, int ksiega_ = 0, int rejestr_ = 0, const char* brutto_ = "0",

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace testy {
@@ -29,19 +30,14 @@ protected:
     // Appends a posted document of 2025 numbered `numer`; `pola` override the defaults.
     void dokument(const std::string& numer, const Pola& pola = {})
     {
-        auto t = tbl::openTable(*tbl::Dictionary::instance().find("DZIENNIK"), false, katalog / "2025");
-        ASSERT_TRUE(t->append());
-        t->put("ID", ++id_);
-        t->put("UID", "uid-" + std::to_string(id_));
-        t->put("ROK", 2025);
-        t->put("MIES_KS", 1);
-        t->put("DZIEN", 10);
-        t->put("DATA", rt::Date(2025, 1, 10));
-        t->put("NUMER_DOK", numer);
-        for (const auto& [pole, wartosc] : pola)
-            t->put(pole, wartosc);
-        t->recUnlock();
-        t->flush();
+        zapisz("DZIENNIK", numer, rt::Date(2025, 1, 10), pola);
+    }
+
+    // A document of `tabela` in the folder of 2025, with the next ID and its UID "uid-<ID>".
+    void zapisz(std::string_view tabela, const std::string& numer, const rt::Date& data, const Pola& pola)
+    {
+        ++id_;
+        dopiszDokument(katalog / "2025", tabela, id_, "uid-" + std::to_string(id_), numer, data, {}, pola);
     }
 
     // NUMER_DOK of the rows the DBF table shows under the condition, sorted.

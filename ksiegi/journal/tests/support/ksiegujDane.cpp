@@ -9,22 +9,6 @@
 
 namespace ksieguj_testy {
 
-rt::Value ObiektCzlonkow::send(std::string_view m, std::span<const rt::Value>)
-{
-    for (const auto& [k, v] : czlonki)
-        if (rt::upper(k) == rt::upper(m))
-            return v;
-    return {};
-}
-
-bool ObiektCzlonkow::hasMember(std::string_view m) const
-{
-    for (const auto& [k, v] : czlonki)
-        if (rt::upper(k) == rt::upper(m))
-            return true;
-    return false;
-}
-
 KatalogRoku::KatalogRoku(int rok, int miesiac)
 {
     static std::atomic<int> licznik{0};

@@ -3,6 +3,7 @@
 // entered documents written straight into WPISY.
 #pragma once
 
+#include "runtime/CodePage.h"
 #include "runtime/Date.h"
 #include "runtime/Decimal.h"
 #include "runtime/Value.h"
@@ -21,8 +22,20 @@ namespace ksieguj_testy {
 class ObiektCzlonkow : public rt::Object {
 public:
     std::string className() const override { return "ObiektTestowy"; }
-    rt::Value send(std::string_view m, std::span<const rt::Value> a) override;
-    bool hasMember(std::string_view m) const override;
+    rt::Value send(std::string_view m, std::span<const rt::Value>) override
+    {
+        for (const auto& [k, v] : czlonki)
+            if (rt::upper(k) == rt::upper(m))
+                return v;
+        return {};
+    }
+    bool hasMember(std::string_view m) const override
+    {
+        for (const auto& [k, v] : czlonki)
+            if (rt::upper(k) == rt::upper(m))
+                return true;
+        return false;
+    }
     std::map<std::string, rt::Value> czlonki;
 };
 

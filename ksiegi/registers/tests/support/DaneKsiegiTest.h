@@ -4,6 +4,7 @@
 #pragma once
 
 #include "gui/Pilot.h"
+#include "runtime/Date.h"
 #include "runtime/Messages.h"
 #include "runtime/Zmienne.h"
 #include "tables/Tables.h"
@@ -16,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <unistd.h>
 #include <utility>
@@ -63,6 +65,69 @@ inline std::vector<std::pair<int, std::string>> wierszeRejestru(int obszar)
         w.emplace_back(static_cast<int>(a->getN("NR").toInt64()), a->getC("NUMER_DOK"));
     tbl::ZAMKNIJZBIOR(obszar);
     return w;
+}
+
+using Pola = std::map<std::string, rt::Value>;
+
+// A document of `tabela` in the year folder `folder` (made when missing), booked on `data`
+// under `numer`: its ID, UID and booking fields, then `domyslne`, then `pola` over them.
+inline void dopiszDokument(const std::filesystem::path& folder, std::string_view tabela, int id, const std::string& uid,
+                           const std::string& numer, const rt::Date& data, const Pola& domyslne, const Pola& pola)
+{
+    std::filesystem::create_directories(folder);
+    const tbl::TableDef* def = tbl::Dictionary::instance().find(tabela);
+    ASSERT_NE(def, nullptr);
+    auto t = tbl::openTable(*def, false, folder);
+    ASSERT_TRUE(t->append());
+    t->put("ID", id);
+    t->put("UID", uid);
+    t->put("ROK", data.year());
+    t->put("MIES_KS", data.month());
+    t->put("DZIEN", data.day());
+    t->put("DATA", data);
+    t->put("NUMER_DOK", numer);
+    for (const Pola* p : {&domyslne, &pola})
+        for (const auto& [pole, wartosc] : *p)
+            t->put(pole, wartosc);
+    t->recUnlock();
+    t->flush();
+}
+
+// The tax-book number (PKPIR) the journal of `rok` under `katalog` keeps for document
+// `numer`; -1 when there is no such document.
+inline int pkpirDokumentu(const std::filesystem::path& katalog, const std::string& numer, int rok = 2025)
+{
+    auto t = tbl::openTable(*tbl::Dictionary::instance().find("DZIENNIK"), false, katalog / std::to_string(rok));
+    for (t->goTop(); !t->eof(); t->skip(1))
+        if (t->getC("NUMER_DOK") == numer)
+            return static_cast<int>(t->getN("PKPIR").toInt64());
+    return -1;
+}
+
+// Two cost documents of March 2025 with half of their VAT not deductible, written through
+// `dokument(numer, data, pola)`: "Z PODZIALEM" and "KUP", the latter a cost outside the split.
+template <class Dokument>
+void dokumentyPodzialuVat(Dokument dokument)
+{
+    const Pola vat{{"REJESTR", 5}, {"BEZODL_P", D("50")}, {"NETTO22", D("100.00")}, {"VAT22", D("23.00")},
+                   {"K_10", D("100.00")}, {"ROK_VAT", 2025}};
+    Pola kup = vat;
+    kup["KUP"] = true;
+    dokument("Z PODZIALEM", rt::Date(2025, 3, 1), vat);
+    dokument("KUP", rt::Date(2025, 3, 2), kup);
+}
+
+// A register built of those two documents, on its first row: the split VAT went into
+// column 10 of the first only.
+inline void sprawdzPodzialVat(tbl::WorkArea& a)
+{
+    EXPECT_EQ(a.getC("NUMER_DOK"), "Z PODZIALEM");
+    EXPECT_EQ(a.getN("K_10").toString(2), "111.50");
+    EXPECT_EQ(a.getN("ROK_KS"), rt::Decimal(2025));
+    a.skip(1);
+    EXPECT_EQ(a.getC("NUMER_DOK"), "KUP");
+    EXPECT_EQ(a.getN("K_10").toString(2), "100.00");
+    EXPECT_EQ(a.getN("VAT22").toString(2), "23.00");
 }
 
 class DaneKsiegiTest : public ::testing::Test {

@@ -97,6 +97,33 @@ protected:
         };
     }
 
+    // Four months of a kind-1 book, with a May row and a row of 2024 that a period up
+    // to April leaves out, and column 9 and 15 amounts that the totals must not take.
+    void ksiegaCzterechMiesiecy()
+    {
+        wpisy = {
+            {1, 5, {{7, "1000.10"}}},
+            {1, 6, {{8, "50.05"}, {9, "999.00"}}},
+            {1, 7, {{10, "300.33"}, {11, "20.02"}}},
+            {1, 8, {{12, "15.00"}}},
+            {1, 31, {{13, "400.00"}, {14, "100.50"}, {15, "777.00"}, {16, "12.34"}}},
+            {2, 1, {{7, "2000.00"}}},
+            {2, 28, {{14, "250.25"}, {12, "10.00"}}},
+            {4, 1, {{7, "500.01"}, {8, "0.99"}}},
+            {4, 15, {{10, "100.00"}, {13, "50.00"}}},
+            {4, 30, {{16, "1.00"}}},
+            {5, 1, {{7, "9999.99"}}},
+            {12, 31, {{7, "123.45"}}, 2024},
+        };
+    }
+
+    // Column 7 rows on both sides of 15 February and of 20 March, for the period between.
+    void ksiegaNaKrancachOkresu()
+    {
+        wpisy = {{1, 20, {{7, "1.00"}}}, {2, 14, {{7, "2.00"}}}, {2, 15, {{7, "4.00"}}},
+                 {3, 20, {{7, "8.00"}}}, {3, 21, {{7, "16.00"}}}};
+    }
+
     // INWENT of a year folder with the rows in this order.
     void inwentaryzacja(const std::vector<Spis>& wiersze, int rok = 2025)
     {

@@ -2,6 +2,8 @@
 // messages and an offscreen application, for the card-file tests.
 #pragma once
 
+#include "cardkit/KartotekaKlientow.h"
+#include "cardkit/PlanKont.h"
 #include "gui/Pilot.h"
 #include "runtime/Messages.h"
 #include "runtime/Zmienne.h"
@@ -12,6 +14,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 class DaneKartotek : public ::testing::Test {
 protected:
@@ -34,6 +38,34 @@ protected:
     {
         tbl::WorkAreas::instance().closeAll();
         rt::setMessageFace(nullptr);
+    }
+
+    // The short names of the contractor cards, in the list's order.
+    static std::vector<std::string> skroty()
+    {
+        std::vector<std::string> out;
+        for (const cardkit::Klient& k : cardkit::KartotekaKlientow::wszystkie())
+            out.push_back(k.skrot);
+        return out;
+    }
+
+    static cardkit::Klient klient(const std::string& skrot, const std::string& pelna)
+    {
+        cardkit::Klient k;
+        k.skrot = skrot;
+        k.nazwaPelna = pelna;
+        return k;
+    }
+
+    static cardkit::KontoKsiegowe konto(int rok, int nr, const std::string& nazwa, int ksiega = 0, int rejestr = 0)
+    {
+        cardkit::KontoKsiegowe k;
+        k.rok = rok;
+        k.konto = nr;
+        k.nazwa = nazwa;
+        k.ksiega = ksiega;
+        k.rejestr = rejestr;
+        return k;
     }
 
     QTemporaryDir dane;
