@@ -11,6 +11,11 @@ PACKAGES=(
   python3 python3-dbfread python3-pyftpdlib
   xvfb xauth fonts-liberation2
   poppler-utils qpdf
+  # the user-road suite: a real X display, the accessibility bus and screenshots
+  dbus dbus-x11 at-spi2-core python3-pyatspi
+  x11-apps x11-utils xdotool imagemagick
+  # Qt's own Polish texts (file dialogs, standard buttons), SVG icons, the icon theme
+  qt6-translations-l10n libqt6svg6 breeze-icon-theme
 )
 
 missing=()
