@@ -1,4 +1,5 @@
-// Table FIRMA: the company's row per accounting year (key ROK), declared once here.
+// Table FIRMA: the company's row per accounting year (key ROK), declared once in the
+// company library (companykit::TabelaFirma).
 #pragma once
 
 #include "tables/Tables.h"

@@ -1,6 +1,7 @@
 // The company data object `oFirma`: the company row of the open year as members named
 // after its columns, plus the derived members the programs read (formaPrawna,
-// IloscWspolnikow, nazwa, nazwaPelna). Refilled by every company selection.
+// IloscWspolnikow, nazwa, nazwaPelna, and the form of taxation: pkpir, ryczalt,
+// powrotNaPKPiR, kasowyPIT, ...). Refilled by every company selection.
 #pragma once
 
 #include "companykit/ObiektDanych.h"
@@ -28,7 +29,14 @@ public:
     int IloscWspolnikow() const;
     bool wypelniona() const { return wypelniona_; }
 
+    // `zawieszona(month)` asks whether the business is suspended in that month (the
+    // column ZAWIESZONA, one "T" per suspended month); it never writes the column.
+    rt::Value send(std::string_view message, std::span<const rt::Value> args) override;
+
 private:
+    void ustawFormeOpodatkowania(bool ryczalt, bool kartaPodatkowa, bool bezFormy, bool powrotNaSkale,
+                                 bool najemPrywatny, bool kasowyPIT);
+
     bool wypelniona_ = false;
 };
 

@@ -9,6 +9,7 @@
 #include "runtime/CodePage.h"
 
 #include <algorithm>
+#include <cctype>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -96,9 +97,18 @@ bool widens(const FieldDef& declared, const FieldDef& existing)
     return false;
 }
 
+// A field the declaration gives another type (memo fields aside, whose data is elsewhere).
+bool retypes(const FieldDef& declared, const FieldDef& existing)
+{
+    return declared.type != existing.type && declared.type != FieldType::Memo &&
+           existing.type != FieldType::Memo;
+}
+
 // The layout a file must get to match its declaration, or nothing when it matches. Fields
-// only grow: a declared field missing from the file is added, a wider one widened; fields
-// that the declaration narrows, retypes or drops are kept as they are, so no data is lost.
+// only grow: a declared field missing from the file is added, a wider one widened, a
+// retyped one takes its declared type (each value converted where it has a meaning in
+// the new type, blank otherwise); fields that the declaration narrows or drops are kept as
+// they are, so no row is lost.
 std::optional<std::vector<FieldDef>> targetLayout(const std::vector<FieldDef>& existing,
                                                   const std::vector<FieldDef>& declared)
 {
@@ -110,7 +120,7 @@ std::optional<std::vector<FieldDef>> targetLayout(const std::vector<FieldDef>& e
         if (it == existing.end()) {
             out.push_back(d);
             change = true;
-        } else if (widens(d, *it)) {
+        } else if (widens(d, *it) || retypes(d, *it)) {
             out.push_back(d);
             change = true;
         } else {
@@ -123,6 +133,54 @@ std::optional<std::vector<FieldDef>> targetLayout(const std::vector<FieldDef>& e
         if (std::none_of(out.begin(), out.end(), [&](const FieldDef& o) { return o.name == e.name; }))
             out.push_back(e);
     return out;
+}
+
+// A stored value in a field's new type: a number from a text that is one, a text from a
+// number, date or logical that fits, a logical from "T"/"Y"/"F"/"N", a date from
+// "YYYYMMDD"; NIL (a blank field) for anything that has no meaning in the new type.
+rt::Value converted(const rt::Value& v, const FieldDef& to)
+{
+    if (v.isNil())
+        return {};
+    std::string text;
+    if (v.isText())
+        text = v.asText();
+    else if (v.isNumber())
+        text = v.asNumber().toString();
+    else if (v.isDate())
+        text = v.asDate().toDbf();
+    else if (v.isLogical())
+        text = v.asLogical() ? "T" : "F";
+    const auto start = text.find_first_not_of(' ');
+    text = start == std::string::npos ? std::string() : text.substr(start, text.find_last_not_of(' ') - start + 1);
+    switch (to.type) {
+    case FieldType::Character:
+        if (static_cast<int>(text.size()) <= to.width)
+            return text;
+        return {};
+    case FieldType::Numeric:
+        if (v.isText())
+            if (auto d = rt::Decimal::parse(text))
+                return *d;
+        return {};
+    case FieldType::Logical:
+        if (v.isText() && text.size() == 1) {
+            const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+            if (c == 'T' || c == 'Y')
+                return true;
+            if (c == 'F' || c == 'N')
+                return false;
+        }
+        return {};
+    case FieldType::Date:
+        if (v.isText())
+            if (auto d = rt::Date::fromDbf(text))
+                return *d;
+        return {};
+    case FieldType::Memo:
+        return {};
+    }
+    return {};
 }
 
 // Rewrites the table in the new layout beside it and renames it into place. Memo pointers
@@ -207,7 +265,17 @@ void restructure(const std::filesystem::path& path, const std::vector<FieldDef>&
                     continue;
                 const FieldDef& nf = (*layout)[i];
                 const FieldDef& of = old->fields()[static_cast<std::size_t>(s.oldIndex)];
-                if (nf.type == FieldType::Numeric && (nf.width != of.width || nf.decimals != of.decimals)) {
+                if (nf.type != of.type) {
+                    const dbf::Where w{&path, first + r, &of};
+                    const rt::Value v = converted(dbf::decode(of, src + s.oldOff, w), nf);
+                    if (v.isNil())
+                        continue;  // blank
+                    try {
+                        dbf::encode(nf, v, dst + s.newOff, w);
+                    } catch (const TableError&) {
+                        std::memset(dst + s.newOff, ' ', static_cast<std::size_t>(nf.width));  // does not fit
+                    }
+                } else if (nf.type == FieldType::Numeric && (nf.width != of.width || nf.decimals != of.decimals)) {
                     const dbf::Where w{&path, first + r, &of};
                     std::string_view text(src + s.oldOff, static_cast<std::size_t>(of.width));
                     if (text.find_first_not_of(' ') == std::string_view::npos)

@@ -269,7 +269,7 @@ TEST_F(FiltrDziennikaTest, NumeracjaKsiegiPrzeliczanaTylkoGdyDziennikJaTrzyma)
     EXPECT_FALSE(FiltrDziennika::przeliczNumeracjeKsiegi(WSZYSTKIE));   // PKPIR_NR not set
     EXPECT_EQ(pkpir("MARZEC"), 0);
 
-    ustawienia->ustaw("PKPIR_NR", true);
+    ustawienia->set("PKPIR_NR", true);
     rt::Zmienne::instance().set("Ryczalt", true);
     EXPECT_FALSE(FiltrDziennika::przeliczNumeracjeKsiegi(WSZYSTKIE));
     EXPECT_EQ(pkpir("MARZEC"), 0);

@@ -147,7 +147,7 @@ TEST_F(OdksiegowanieTest, PorownanieZBiezacymiUstawieniamiKonta)
 
 TEST_F(OdksiegowanieTest, OkresZamknietyPytaTakzeBezPotwierdzenia)
 {
-    ustawienia->ustaw("ZAMK_DATA", Date(2025, 3, 31));
+    ustawienia->set("ZAMK_DATA", Date(2025, 3, 31));
     const int obszar = otworzDziennik(dokument(dokumentNaKoncie("FV 4/2025", 0)));
     komunikaty->answer(false);
     EXPECT_FALSE(Odksiegowanie::odKsieguj(obszar, true));

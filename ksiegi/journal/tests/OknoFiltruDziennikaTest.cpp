@@ -173,7 +173,7 @@ TEST_F(OknoFiltruDziennikaTest, BezWierszyAutorowOkZastepujeIchPolaPustymi)
 
 TEST_F(OknoFiltruDziennikaTest, PowrotNaKsiegeWylaczaWierszKsiegiLeczZachowujeJegoWartosc)
 {
-    firma->ustaw("powrotNaPKPiR", true);
+    ustawFormeOpodatkowania({"RYCZALT", "PNS2022"});
     FiltrDziennika f;
     f.Zaznacznik[1] = true;
     f.Filtr[1] = 13;

@@ -152,7 +152,7 @@ TEST_F(StornoTest, KontrdokumentWedlugZaznaczonychPol)
 
 TEST_F(StornoTest, OknoStornaPodpisyIFirmaPozaVat)
 {
-    firma->ustaw("CzyWVAT", false);
+    firma->set("CzyWVAT", false);
     rt::Zmienne::instance().set("Ryczalt", true);
     const int obszar = otworzDziennik(dokument(zakup()));
     gui::Pilot::gdyModalne([&](gui::OknoBazowe& okno) {
@@ -233,9 +233,11 @@ TEST_F(StornoTest, PytaniaOkresowITrzymanaSekcjaNieZapisujaNic)
         TearDown();
         SetUp();
         if (p.zamkniety)
-            ustawienia->ustaw("ZAMK_DATA", Date(2025, 3, 31));
-        if (p.zawieszony)
-            firma->ustaw("ZAWIESZONA", true);
+            ustawienia->set("ZAMK_DATA", Date(2025, 3, 31));
+        if (p.zawieszony) {
+            zmienFirme(2025, {{"ZAWIESZONA", std::string(12, 'T')}});
+            wybierzFirme();
+        }
         for (bool o : p.odpowiedzi)
             komunikaty->answer(o);
         const int obszar = otworzDziennik(dokument(zakup()));

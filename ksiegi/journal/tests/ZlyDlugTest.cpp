@@ -155,9 +155,11 @@ TEST_F(ZlyDlugTest, RodzajKorektyIOdmowy)
         SCOPED_TRACE(p.opis);
         TearDown();
         SetUp();
-        firma->ustaw("pkpir", p.pkpir);
-        firma->ustaw("ryczalt", p.ryczalt);
-        firma->ustaw("CzyWVAT", p.vat);
+        // Neither the book nor the lump sum: the tax card.
+        ustawFormeOpodatkowania(p.ryczalt ? std::vector<const char*>{"RYCZALT"}
+                                : p.pkpir ? std::vector<const char*>{}
+                                          : std::vector<const char*>{"KARTA_POD"});
+        firma->set("CzyWVAT", p.vat);
         otworzDziennik(dokument({{"REJESTR", p.rejestr}, {"KSIEGA", p.ksiega}, {"BRUTTO", D(p.brutto)},
                                  {"TERMIN_P", Date(2025, 3, 10)}}));
         const auto r = ZlyDlug::rodzaj();
@@ -239,7 +241,7 @@ TEST_F(ZlyDlugTest, DatyKorektyPozaWybranymRokiemIFirmaPozaVat)
         SCOPED_TRACE(p.opis);
         TearDown();
         SetUp();
-        firma->ustaw("CzyWVAT", p.vat);
+        firma->set("CzyWVAT", p.vat);
         const int obszar = otworzDziennik(dokument(sprzedaz()));
         // With a year and a correction date the correction is written at once.
         ZlyDlug::zlyDlug(obszar, 2025, p.korekta, Date(2025, 3, 10));
@@ -291,8 +293,7 @@ TEST_F(ZlyDlugTest, UlgaWymuszonaWKsiedzeIOdznaczonaWRyczalcie)
     TearDown();
     SetUp();
     rt::Zmienne::instance().set("Ryczalt", true);
-    firma->ustaw("pkpir", false);
-    firma->ustaw("ryczalt", true);
+    ustawFormeOpodatkowania({"RYCZALT"});
     PolaWiersza d = sprzedaz();
     d["KSIEGA"] = 3;
     d["K_7"] = D("0");

@@ -142,14 +142,13 @@ TEST_F(EwidencjaKasowaPITTest, KsiegaPodatkowaBierzeTylkoKasowePrzychody)
     EXPECT_EQ(rejestr(M(3, 1), M(3, 31), 0), (W{{1, "SPRZEDAZ"}, {2, "POZOSTALE"}, {3, "WYSTAWIONA W MARCU"}}));
     EXPECT_EQ(rejestr(M(3, 1), M(3, 31), 2), (W{{1, "INNA EWID"}}));
     // A company that keeps neither the tax book nor the lump-sum record has no register.
-    firma->ustaw("pkpir", false);
+    ustawFormeOpodatkowania({"KARTA_POD"});
     EXPECT_EQ(rejestr(M(3, 1), M(3, 31)), W{});
 }
 
 TEST_F(EwidencjaKasowaPITTest, RyczaltPomijaStawki0I5)
 {
-    firma->ustaw("pkpir", false);
-    firma->ustaw("ryczalt", true);
+    ustawFormeOpodatkowania({"RYCZALT"});
     dokument("STAWKA 0", M(5, 1), {{"KSIEGA", 0}});
     dokument("STAWKA 5", M(5, 2), {{"KSIEGA", 5}});
     dokument("STAWKA 3", M(5, 3), {{"KSIEGA", 3}});
@@ -176,7 +175,7 @@ TEST_F(EwidencjaKasowaPITTest, FakturaFPOdPazdziernika2020)
         {true, {{1, "WRZESIEN FP"}, {2, "PAZDZIERNIK FP"}, {3, "PAZDZIERNIK SPACJE"}, {4, "PAZDZIERNIK ZWYKLA"}}},
     };
     for (const Przypadek& p : przypadki) {
-        ustawienia->ustaw("PKPIRFP", p.pkpirFP);
+        ustawienia->set("PKPIRFP", p.pkpirFP);
         EXPECT_EQ(rejestr(Date(2020, 9, 1), Date(2020, 10, 31)), p.oczekiwane) << "PKPIRFP " << p.pkpirFP;
     }
 }

@@ -57,7 +57,7 @@ TEST_F(EwidencjaKsiegowaTest, PodzialVatNiepodlegajacegoOdliczeniu)
     const std::vector<PrzypadekPodzialu> przypadki{
         {"50 % nie odliczone", zakup50, nullptr,
          {{"VAT22", "11.50"}, {"BEZODL", "11.50"}, {"VAT_BEZODL", "11.50"}, {"K_14", "111.50"}, {"NETTO22", "100.00"}}},
-        {"50 % z częścią netto", zakup50, [](EwidencjaKsiegowaTest& t) { t.firma->ustaw("NettoProcentOdliczeniaVAT", true); },
+        {"50 % z częścią netto", zakup50, [](EwidencjaKsiegowaTest& t) { t.firma->set("NettoProcentOdliczeniaVAT", true); },
          {{"VAT22", "11.50"}, {"BEZODL", "61.50"}, {"VAT_BEZODL", "11.50"}, {"K_14", "111.50"}, {"NETTO22", "50.00"}}},
         {"współczynnik 80 ręcznie", mieszany, [](EwidencjaKsiegowaTest& t) { t.dopiszFirme(2025, "80", "100"); },
          {{"VAT_NIEODL", "4.60"}, {"VAT22", "18.40"}, {"NETTO22", "80.00"}, {"BEZODL", "24.60"}, {"VAT_BEZODL", "4.60"},
@@ -92,8 +92,8 @@ TEST_F(EwidencjaKsiegowaTest, PodzialVatNiepodlegajacegoOdliczeniu)
          {{"REJESTR", 5}, {"BEZODL_P", D("50")}, {"NETTO22", D("1.00")}, {"VAT22", D("0.05")}, {"K_14", D("1.00")},
           {"KSIEGA", 14}},
          [](EwidencjaKsiegowaTest& t) {
-             t.firma->ustaw("BezOdliczenNajpierwVAT", true);
-             t.firma->ustaw("BezOdliczenNajpierwVATMiesiac", 1);
+             t.firma->set("BezOdliczenNajpierwVAT", true);
+             t.firma->set("BezOdliczenNajpierwVATMiesiac", 1);
          },
          // D = r2(0.025) = 0.03 deductible, B = 0.02 (the default rule gives B = 0.03).
          {{"VAT22", "0.03"}, {"BEZODL", "0.02"}}},
@@ -104,7 +104,8 @@ TEST_F(EwidencjaKsiegowaTest, PodzialVatNiepodlegajacegoOdliczeniu)
     };
     for (const PrzypadekPodzialu& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
-        firma->czlonki.clear();
+        dopiszFirme(2025, "100", "100");
+        wybierzFirme();
         if (p.przygotuj)
             p.przygotuj(*this);
         tbl::WorkArea& a = rekord(p.wejscie);
@@ -146,6 +147,7 @@ TEST_F(EwidencjaKsiegowaTest, RecznieWKilkuGrupachKazdaGrupaOddajeSwojaCzesc)
 
 TEST_F(EwidencjaKsiegowaTest, WspolczynnikiRokuIZSasiedniegoRoku)
 {
+    usunWierszeFirmy();
     for (int rok = 2020; rok <= 2024; ++rok)
         dopiszFirme(rok, "100", rok == 2024 ? "75" : "60");
     tbl::WorkArea& a = rekord({{"REJESTR", 6}, {"ROK_VAT", 2026}});
@@ -168,6 +170,7 @@ TEST_F(EwidencjaKsiegowaTest, WspolczynnikiRokuIZSasiedniegoRoku)
 TEST_F(EwidencjaKsiegowaTest, DaneInnejFirmyCzytaneZJejKatalogu)
 {
     // The other company's FIRMA says 50; the current one has no row at all.
+    usunWierszeFirmy();
     const std::filesystem::path inna = katalog / "inna";
     std::filesystem::create_directories(inna / "2025");
     tbl::Dictionary::instance().setDataRoot(inna);
@@ -233,7 +236,7 @@ TEST_F(EwidencjaKsiegowaTest, PrzygotujIKopiuj)
 // The journal's Lp is written into exactly the record each work row was copied from.
 TEST_F(EwidencjaKsiegowaTest, PrzenumerujZnajdujeDokumentPoTozsamosci)
 {
-    ustawienia->ustaw("PKPIR_NR", true);
+    ustawienia->set("PKPIR_NR", true);
     {
         auto j = tbl::openTable(*tbl::Dictionary::instance().find("DZIENNIK"));
         const std::vector<std::pair<std::string, int>> dokumenty{{"a", 1}, {"b", 2}, {"c", 3}, {"e", 0}};

@@ -59,8 +59,7 @@ protected:
     void SetUp() override
     {
         testy::DaneKsiegiTest::SetUp();
-        firma->ustaw("pkpir", false);
-        firma->ustaw("ryczalt", true);
+        ustawFormeOpodatkowania({"RYCZALT"});
         rt::Zmienne::instance().set("TypNumeracji", 0);
     }
     void TearDown() override
@@ -316,7 +315,7 @@ TEST_F(EwidencjaZlychDlugowRyczaltTest, PrzenumerowanieWedlugDatyDokumentu)
     dokument("M2", M(3, 20), {{"DATA", M(2, 20)}});
     rt::Zmienne::instance().set("TypNumeracji", 1);
     EXPECT_EQ(rejestr(M(3, 1), M(3, 31)), (W{{2, "M1"}, {3, "M2"}}));
-    firma->ustaw("dataUzyskaniaPrzychodu", 1);
+    firma->set("dataUzyskaniaPrzychodu", 1);
     EXPECT_EQ(rejestr(M(3, 1), M(3, 31)), (W{{2, "M2"}, {3, "M1"}}));
 }
 
@@ -326,7 +325,7 @@ TEST_F(EwidencjaZlychDlugowRyczaltTest, PoPowrocieNaKsiegeTylkoDokumentyRyczaltu
     // Booked after the return: a tax-book sale in column 7, not the 17 % rate.
     dokument("LIPIEC", M(7, 1), {{"KSIEGA", 7}});
     EXPECT_EQ(rejestr(M(1, 1), M(12, 31)), (W{{1, "CZERWIEC"}, {2, "LIPIEC"}}));
-    firma->ustaw("powrotNaPKPiR", true);
+    ustawFormeOpodatkowania({"RYCZALT", "PNS2022"});
     EXPECT_EQ(rejestr(M(1, 1), M(12, 31)), (W{{1, "CZERWIEC"}}));
 }
 

@@ -76,13 +76,13 @@ TEST_F(EwidencjaZlychDlugowTest, TylkoDokumentyUlgiZOkresuIEwidencji)
 
     EXPECT_EQ(rejestr(M(3, 1), M(3, 31), 0), (W{{1, "ULGA"}, {2, "BEZ KOLUMNY"}}));
     EXPECT_EQ(rejestr(M(3, 1), M(3, 31)), (W{{1, "ULGA"}, {2, "INNA EWID"}, {3, "BEZ KOLUMNY"}}));
-    ustawienia->ustaw("PKPIRFP", true);
+    ustawienia->set("PKPIRFP", true);
     EXPECT_EQ(rejestr(M(3, 1), M(3, 31)), (W{{1, "ULGA"}, {2, "INNA EWID"}, {3, "FP"}, {4, "BEZ KOLUMNY"}}));
     // Entered documents follow the posted ones and carry on their numbers.
     EXPECT_EQ(rejestr(M(3, 1), M(3, 31), -1, true),
               (W{{1, "ULGA"}, {2, "INNA EWID"}, {3, "FP"}, {4, "BEZ KOLUMNY"}, {5, "WPISANY"}}));
     // A company back from the lump sum: nothing booked before 1 July of its year.
-    firma->ustaw("powrotNaPKPiR", true);
+    ustawFormeOpodatkowania({"RYCZALT", "PNS2022"});
     dokument("LIPIEC", M(7, 1));
     EXPECT_EQ(rejestr(M(1, 1), M(12, 31)), (W{{1, "LIPIEC"}}));
 }
@@ -93,7 +93,7 @@ TEST_F(EwidencjaZlychDlugowTest, FakturaFPOdPazdziernika2020)
     dokument("PAZDZIERNIK", Date(2020, 10, 1), {{"OZN_VAT", std::string(" FP ")}});
     rt::Zmienne::instance().set("TypNumeracji", 0);
     EXPECT_EQ(rejestr(Date(2020, 9, 1), Date(2020, 10, 31)), (W{{1, "WRZESIEN"}}));
-    ustawienia->ustaw("PKPIRFP", true);
+    ustawienia->set("PKPIRFP", true);
     EXPECT_EQ(rejestr(Date(2020, 9, 1), Date(2020, 10, 31)), (W{{1, "WRZESIEN"}, {2, "PAZDZIERNIK"}}));
 }
 
@@ -152,7 +152,7 @@ TEST_F(EwidencjaZlychDlugowTest, NumeryPrzejsciaBezPrzenumerowania)
     // The booking order reads only the period's folders.
     EXPECT_EQ(rejestr(M(1, 1), M(1, 31)), (W{{1, "B"}, {2, "C"}}));
     // The document-date order reads a year either side and keeps the walk's numbers.
-    firma->ustaw("KPiRwedlugDatyDokumentu", true);
+    firma->set("KPiRwedlugDatyDokumentu", true);
     EXPECT_EQ(rejestr(M(1, 1), M(1, 31)), (W{{1, "A"}, {2, "C"}, {3, "B"}}));
 }
 
@@ -190,7 +190,7 @@ TEST_F(EwidencjaZlychDlugowTest, NumerZapisanyWDokumencie)
     rt::Zmienne::instance().set("TypNumeracji", 0);
     EXPECT_EQ(rejestr(M(3, 1), M(3, 31)), (W{{1, "A"}, {2, "B"}}));
     EXPECT_EQ(pkpir("A"), 0);
-    ustawienia->ustaw("PKPIR_NR", true);
+    ustawienia->set("PKPIR_NR", true);
     EXPECT_EQ(rejestr(M(3, 1), M(3, 31)), (W{{1, "A"}, {2, "B"}}));
     EXPECT_EQ(pkpir("A"), 1);
     EXPECT_EQ(pkpir("B"), 2);

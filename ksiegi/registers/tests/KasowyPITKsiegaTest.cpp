@@ -379,7 +379,7 @@ TEST_F(KasowyPITKsiegaTest, RekordyPozaMetodaKasowaNieKsieguja)
     };
     EXPECT_EQ(numery(), (std::vector<std::string>{"W EWIDENCJI"}));
     // With PKPIRFP the "FP" document is booked as well.
-    ustawienia->ustaw("PKPIRFP", true);
+    ustawienia->set("PKPIRFP", true);
     const auto n = numery();
     EXPECT_EQ(std::count(n.begin(), n.end(), "FP"), 1);
 }
@@ -418,7 +418,7 @@ TEST_F(KasowyPITKsiegaTest, DokumentBezZnacznikaMetodyKsiegowanyWCalosci)
 
 TEST_F(KasowyPITKsiegaTest, NumerKsiegiZapisanyWDokumencie)
 {
-    ustawienia->ustaw("PKPIR_NR", true);
+    ustawienia->set("PKPIR_NR", true);
     dokument("GOTOWKA", M(3, 1), {{"ROZL_TYP", 0}});
     dokument("KASOWY", M(3, 5));
     zaplata("KASOWY", M(3, 5), M(3, 7), "100.00");

@@ -106,7 +106,7 @@ TEST_F(PodatkowaKsiegaTest, DokumentyPozaKsiega)
 
     EXPECT_EQ(ksiega(M(3, 1), M(3, 31), 0), (W{{1, "ZWYKLY"}}));
     EXPECT_EQ(ksiega(M(3, 1), M(3, 31)), (W{{1, "ZWYKLY"}, {2, "INNA EWID"}}));
-    ustawienia->ustaw("PKPIRFP", true);
+    ustawienia->set("PKPIRFP", true);
     EXPECT_EQ(ksiega(M(3, 1), M(3, 31)), (W{{1, "ZWYKLY"}, {2, "INNA EWID"}, {3, "FAKTURA FP"}}));
 
     // Entered documents come after the posted ones when they count.
@@ -118,7 +118,7 @@ TEST_F(PodatkowaKsiegaTest, DokumentyPozaKsiega)
     tbl::ZAMKNIJZBIOR(n);
 
     // A company that keeps no tax book gets no rows.
-    firma->czlonki.clear();
+    ustawFormeOpodatkowania({"KARTA_POD"});
     const int pusta = tbl::OTWORZZBIOR(ksiegi::TabelaKPiR::NAZWA);
     PodatkowaKsiegaPrzychodowIRozchodow k(pusta);
     k.dataOd = M(3, 1);
@@ -144,14 +144,14 @@ TEST_F(PodatkowaKsiegaTest, KolejnoscKsiegiIZapisLpWDzienniku)
     dokument("B", M(3, 2), {{"DATA", M(2, 25)}});
     dokument("C", M(3, 3), {{"DATA", M(2, 10)}});
     rt::Zmienne::instance().set("TypNumeracji", 0);
-    ustawienia->ustaw("PKPIR_NR", true);
+    ustawienia->set("PKPIR_NR", true);
     using W = std::vector<std::pair<int, std::string>>;
 
     EXPECT_EQ(ksiega(M(3, 1), M(3, 31)), (W{{1, "A"}, {2, "B"}, {3, "C"}}));
     EXPECT_EQ(pkpir("A"), 1);
     EXPECT_EQ(pkpir("C"), 3);
 
-    firma->ustaw("KPiRwedlugDatyDokumentu", true);
+    firma->set("KPiRwedlugDatyDokumentu", true);
     EXPECT_EQ(ksiega(M(3, 1), M(3, 31)), (W{{1, "C"}, {2, "A"}, {3, "B"}}));
     EXPECT_EQ(pkpir("C"), 1);
     EXPECT_EQ(pkpir("A"), 2);
@@ -175,7 +175,7 @@ TEST_F(PodatkowaKsiegaTest, KolejnoscWpisaniaZachowujeNumeryPrzejscia)
     };
     using W = std::vector<std::pair<int, std::string>>;
     EXPECT_EQ(numery(), (W{{1, "WPISANY"}, {2, "ZAKSIEGOWANY"}}));
-    firma->ustaw("KPiRsortowanieWCiaguDniaJakJest", true);
+    firma->set("KPiRsortowanieWCiaguDniaJakJest", true);
     EXPECT_EQ(numery(), (W{{1, "ZAKSIEGOWANY"}, {2, "WPISANY"}}));
 }
 

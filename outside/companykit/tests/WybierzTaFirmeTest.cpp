@@ -1,6 +1,7 @@
 // The company selection over a FIRMA table of two years: the row of the open year fills
 // the company variables and objects; a year without a row gives a company with no data.
 #include "companykit/Firma.h"
+#include "companykit/TabeleFirmy.h"
 #include "companykit/UstawieniaFirmy.h"
 #include "companykit/WybierzTaFirme.h"
 #include "runtime/NameRegistry.h"
@@ -16,41 +17,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-tbl::TableDef definicja(const char* nazwa, std::vector<tbl::FieldDef> pola)
-{
-    tbl::TableDef d;
-    d.name = nazwa;
-    d.fileName = std::string(nazwa) + ".dbf";
-    d.folder = tbl::Folder::Year;
-    d.fields = std::move(pola);
-    return d;
-}
-
 class WybierzTaFirmeTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        using tbl::FieldType;
         katalog = fs::temp_directory_path() / ("wybierz-" + std::to_string(::getpid()));
         fs::create_directories(katalog / "2025");
         auto& d = tbl::Dictionary::instance();
         d.setDataRoot(katalog);
         d.setYear(2025);
-        // The company table as the program declares it, cut to what the selection reads
-        // (no VAT_UE_KW columns, as in a newer table).
-        if (!d.find("FIRMA"))
-            d.declare(definicja("FIRMA", {{"ROK", FieldType::Numeric, 4, 0}, {"NAZWASKR", FieldType::Character, 40, 0},
-                                          {"NAZWAPELNA", FieldType::Character, 200, 0}, {"RODZAJ_DZ", FieldType::Character, 50, 0},
-                                          {"FORMA_PRAW", FieldType::Character, 1, 0}, {"RYCZALT", FieldType::Logical, 1, 0},
-                                          {"WVAT", FieldType::Logical, 1, 0}, {"WVAT12", FieldType::Character, 12, 0},
-                                          {"REJ_NVAT", FieldType::Logical, 1, 0}, {"VAT_KW1", FieldType::Logical, 1, 0},
-                                          {"VAT_KW2", FieldType::Logical, 1, 0}, {"VAT_KW3", FieldType::Logical, 1, 0},
-                                          {"VAT_KW4", FieldType::Logical, 1, 0}, {"RYCZ_KW1", FieldType::Logical, 1, 0},
-                                          {"RYCZ_KW2", FieldType::Logical, 1, 0}, {"RYCZ_KW3", FieldType::Logical, 1, 0},
-                                          {"RYCZ_KW4", FieldType::Logical, 1, 0}, {"TYP_NUMER", FieldType::Numeric, 1, 0}}));
-        if (!d.find("WSPOLNIK"))
-            d.declare(definicja("WSPOLNIK", {{"PESEL", FieldType::Character, 11, 0}}));
-        auto f = tbl::openTable(*d.find("FIRMA"));
+        auto f = tbl::openTable(companykit::TabelaFirma::definicja());
         auto dopisz = [&](int rok, const std::string& nazwa, bool ryczalt, const std::string& wvat12, const std::string& forma) {
             ASSERT_TRUE(f->append());
             f->put("ROK", rok);
@@ -69,7 +45,7 @@ protected:
         dopisz(2024, "Stara", false, "", "F");
         dopisz(2025, "Nowa", true, "NNNTTTTTTTTT", "P");
         f.reset();
-        auto w = tbl::openTable(*d.find("WSPOLNIK"));
+        auto w = tbl::openTable(companykit::TabelaWspolnik::definicja());
         for (int i = 0; i < 2; ++i) {
             ASSERT_TRUE(w->append());
             w->recUnlock();
@@ -101,7 +77,7 @@ TEST_F(WybierzTaFirmeTest, FillsVariablesAndObjectsFromTheOpenYearRow)
     EXPECT_EQ(aWVat[2], rt::Value(false));
     EXPECT_EQ(aWVat[3], rt::Value(true));
     EXPECT_EQ(z.get("Vat_Kw"), rt::Value(rt::Array{false, true, false, false}));
-    // Columns the table does not have read as false.
+    // Columns left blank read as false.
     EXPECT_EQ(z.get("Vat_UE_Kw"), rt::Value(rt::Array{false, false, false, false}));
     EXPECT_EQ(z.get("Ryczalt_KW"), rt::Value(rt::Array{false, false, false, true}));
     EXPECT_EQ(z.integer("TypNumeracji"), 1);
@@ -142,6 +118,87 @@ TEST_F(WybierzTaFirmeTest, AYearWithoutARowGivesACompanyWithNoData)
     EXPECT_FALSE(firma->wypelniona());
     EXPECT_EQ(firma->formaPrawna(), "");
     EXPECT_EQ(firma->IloscWspolnikow(), 0);
+}
+
+// The form of taxation as the books read it from the company object: the tax book is the
+// form in which no other is chosen; a company with no row keeps no book.
+TEST_F(WybierzTaFirmeTest, TheCompanyObjectTellsTheFormOfTaxation)
+{
+    struct Przypadek {
+        const char* nazwa;
+        std::vector<const char*> zaznaczone;   // logical columns of the row set true
+        int rok;
+        bool pkpir, ryczalt, powrot, kasowy;
+    };
+    const std::vector<Przypadek> przypadki{
+        {"księga", {}, 2025, true, false, false, false},
+        {"księga, kasowy PIT", {"KAS_PIT"}, 2025, true, false, false, true},
+        {"kasowy PIT przed 2025", {"KAS_PIT"}, 2024, true, false, false, false},
+        {"ryczałt", {"RYCZALT"}, 2025, false, true, false, false},
+        {"karta podatkowa", {"KARTA_POD"}, 2025, false, false, false, false},
+        {"bez formy", {"BEZ_F_OPD"}, 2025, false, false, false, false},
+        {"powrót na skalę", {"RYCZALT", "PNS2022"}, 2025, false, true, true, false},
+    };
+    auto& z = rt::Zmienne::instance();
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        {
+            auto f = tbl::openTable(companykit::TabelaFirma::definicja());
+            for (f->goTop(); !f->eof(); f->skip())
+                if (f->getN("ROK").toInt64() == p.rok) {
+                    ASSERT_TRUE(f->recLock());
+                    for (const char* pole : {"RYCZALT", "KARTA_POD", "BEZ_F_OPD", "PNS2022", "KAS_PIT"})
+                        f->put(pole, false);
+                    for (const char* pole : p.zaznaczone)
+                        f->put(pole, true);
+                    f->recUnlock();
+                }
+        }
+        z.set("RokKsiegowy", p.rok);
+        ASSERT_TRUE(companykit::WybierzTaFirme());
+        // Read as the libraries read it: by name through the process-wide variable.
+        const rt::Value o = z.get("oFirma");
+        ASSERT_TRUE(o.isObject());
+        auto czlonek = [&](const char* nazwa) {
+            EXPECT_TRUE(o.asObject()->hasMember(nazwa)) << nazwa;
+            return o.asObject()->send(nazwa, {});
+        };
+        EXPECT_EQ(czlonek("pkpir"), rt::Value(p.pkpir));
+        EXPECT_EQ(czlonek("ryczalt"), rt::Value(p.ryczalt));
+        EXPECT_EQ(czlonek("powrotNaPkpir"), rt::Value(p.powrot));
+        EXPECT_EQ(czlonek("kasowyPIT"), rt::Value(p.kasowy));
+        EXPECT_EQ(czlonek("KPiRwedlugDatyDokumentu"), rt::Value(false));
+    }
+    z.set("RokKsiegowy", 2023);
+    EXPECT_FALSE(companykit::WybierzTaFirme());
+    EXPECT_EQ(z.get("oFirma").asObject()->send("pkpir", {}), rt::Value(false));
+}
+
+} // namespace
+
+namespace {
+
+// Asking whether a month is suspended reads the column and leaves it as it was.
+TEST_F(WybierzTaFirmeTest, ASuspendedMonthIsAskedWithoutWritingTheColumn)
+{
+    {
+        auto f = tbl::openTable(companykit::TabelaFirma::definicja());
+        for (f->goTop(); !f->eof(); f->skip())
+            if (f->getN("ROK").toInt64() == 2025) {
+                ASSERT_TRUE(f->recLock());
+                f->put("ZAWIESZONA", std::string("NNTT"));
+                f->recUnlock();
+            }
+    }
+    auto& z = rt::Zmienne::instance();
+    z.set("RokKsiegowy", 2025);
+    ASSERT_TRUE(companykit::WybierzTaFirme());
+    auto o = z.get("oFirma").asObject();
+    const rt::Value luty[] = {rt::Value(2)}, marzec[] = {rt::Value(3)}, grudzien[] = {rt::Value(12)};
+    EXPECT_EQ(o->send("zawieszona", luty), rt::Value(false));
+    EXPECT_EQ(o->send("zawieszona", marzec), rt::Value(true));
+    EXPECT_EQ(o->send("zawieszona", grudzien), rt::Value(false));
+    EXPECT_EQ(o->send("ZAWIESZONA", {}), rt::Value("NNTT"));
 }
 
 } // namespace

@@ -181,6 +181,79 @@ TEST(Dictionary, GainedFieldsUpdateTheStructureKeepingRows)
     EXPECT_NE(json.find("notatka jeden ąę"), std::string::npos) << json;
 }
 
+// A field whose declared type changed takes the new type on open: the rows stay, a value
+// that means something in the new type is converted, any other goes blank.
+TEST(Dictionary, RetypedFieldsTakeTheDeclaredTypeKeepingRows)
+{
+    ScratchDir dir;
+    RootGuard root(dir.path());
+    TableDef v1;
+    v1.name = "TSTTYPY";
+    v1.folder = Folder::Year;
+    v1.fields = {{"NAZWA", FieldType::Character, 6, 0}, {"WSP", FieldType::Logical, 1, 0},
+                 {"ZNAK", FieldType::Numeric, 6, 2}, {"TEKST", FieldType::Character, 8, 0},
+                 {"FLAGA", FieldType::Character, 1, 0}, {"KIEDY", FieldType::Character, 8, 0}};
+    Dictionary::instance().declare(v1);
+    struct Wiersz {
+        const char* nazwa;
+        rt::Value wsp, znak, tekst, flaga, kiedy;
+    };
+    const std::vector<Wiersz> wiersze{
+        {"jeden", true, dec("100.00"), "12.5", "T", "20250120"},
+        {"dwa", false, rt::Value(), "abc", "N", "nie data"},
+        {"trzy", rt::Value(), dec("-3.25"), "", "x", ""},
+    };
+    {
+        auto a = openTable(v1);
+        for (const Wiersz& w : wiersze) {
+            ASSERT_TRUE(a->append());
+            a->put("NAZWA", w.nazwa);
+            for (auto [pole, v] : {std::pair{"WSP", w.wsp}, {"ZNAK", w.znak}, {"TEKST", w.tekst},
+                                   {"FLAGA", w.flaga}, {"KIEDY", w.kiedy}})
+                if (!v.isNil())
+                    a->put(pole, v);
+            a->recUnlock();
+        }
+    }
+
+    TableDef v2 = v1;
+    v2.fields = {{"NAZWA", FieldType::Character, 6, 0}, {"WSP", FieldType::Numeric, 6, 2},
+                 {"ZNAK", FieldType::Character, 1, 0}, {"TEKST", FieldType::Numeric, 8, 2},
+                 {"FLAGA", FieldType::Logical, 1, 0}, {"KIEDY", FieldType::Date, 8, 0}};
+    Dictionary::instance().declare(v2);
+    auto a = openTable(v2);
+    std::vector<std::string> typy;
+    for (const FieldDef& f : a->fields())
+        typy.push_back(f.name + ":" + static_cast<char>(f.type));
+    EXPECT_EQ(typy, (std::vector<std::string>{"NAZWA:C", "WSP:N", "ZNAK:C", "TEKST:N", "FLAGA:L", "KIEDY:D"}));
+    ASSERT_EQ(a->recCount(), 3u);
+    // Row by row: WSP (a logical has no number), ZNAK (a number wider than one character
+    // goes blank), TEKST (a number where the text was one), FLAGA, KIEDY.
+    a->goTo(1);
+    EXPECT_EQ(a->getC("NAZWA"), "jeden");
+    EXPECT_TRUE(a->get("WSP").isEmpty());
+    EXPECT_EQ(a->getC("ZNAK"), "");
+    EXPECT_EQ(a->getN("TEKST"), dec("12.5"));
+    EXPECT_TRUE(a->getL("FLAGA"));
+    EXPECT_EQ(a->getD("KIEDY"), rt::Date(2025, 1, 20));
+    a->goTo(2);
+    EXPECT_EQ(a->getC("NAZWA"), "dwa");
+    EXPECT_TRUE(a->get("TEKST").isEmpty());
+    EXPECT_FALSE(a->getL("FLAGA"));
+    EXPECT_TRUE(a->getD("KIEDY").empty());
+    a->goTo(3);
+    EXPECT_EQ(a->getC("NAZWA"), "trzy");
+    EXPECT_FALSE(a->getL("FLAGA"));
+    // The new type is written and read like any field of it.
+    ASSERT_TRUE(a->recLock());
+    a->put("WSP", dec("80.00"));
+    a->recUnlock();
+    a.reset();
+    auto b = openTable(v2);
+    b->goTo(3);
+    EXPECT_EQ(b->getN("WSP"), dec("80.00"));
+}
+
 TEST(Dictionary, StructureIsNotChangedUnderAnotherUser)
 {
     ScratchDir dir;

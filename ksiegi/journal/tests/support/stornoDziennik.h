@@ -83,8 +83,7 @@ protected:
         z.set("MiesiacKsiegowy", 3);
         z.set("Ryczalt", false);
         z.set("WVat", true);
-        firma->ustaw("CzyWVAT", true);
-        firma->ustaw("ryczalt", false);
+        firma->set("CzyWVAT", true);
         tbl::setLockWait(std::chrono::milliseconds(100));
     }
     void TearDown() override

@@ -1,8 +1,13 @@
 // Common ground of the register tests: a temporary data root with the year 2025 open, the
-// company objects (oFirma, oUstawieniaFirmy) as plain member maps, the company table FIRMA
-// with the ratio and cash-method fields, scripted messages and an offscreen application.
+// company's row of 2025 in the program's table FIRMA (a natural person keeping the tax book),
+// the program's company object oFirma filled from it by the company selection, and the settings
+// object beside it, scripted messages and an offscreen application.
 #pragma once
 
+#include "companykit/Firma.h"
+#include "companykit/TabeleFirmy.h"
+#include "companykit/UstawieniaFirmy.h"
+#include "companykit/WybierzTaFirme.h"
 #include "gui/Pilot.h"
 #include "runtime/Date.h"
 #include "runtime/Messages.h"
@@ -144,23 +149,11 @@ protected:
         auto& d = tbl::Dictionary::instance();
         d.setDataRoot(katalog);
         d.setYear(2025);
-        if (!d.find("FIRMA")) {
-            using namespace tbl::pola;
-            tbl::TableDef t;
-            t.name = "FIRMA";
-            t.fileName = "FIRMA.dbf";
-            t.folder = tbl::Folder::Shared;
-            t.fields = {N("ROK", 4), N("WSP_SPVAT", 6, 2), N("WSP_SPVATA", 6, 2), L("KAS_PIT")};
-            d.declare(t);
-        }
         auto& z = rt::Zmienne::instance();
         z.set("RokKsiegowy", 2025);
         z.set("TypNumeracji", 1);
-        firma = std::make_shared<ObiektTestowy>("Firma");
-        firma->ustaw("pkpir", true);
-        ustawienia = std::make_shared<ObiektTestowy>("UstawieniaFirmy");
-        z.set("oFirma", rt::Value(std::static_pointer_cast<rt::Object>(firma)));
-        z.set("oUstawieniaFirmy", rt::Value(std::static_pointer_cast<rt::Object>(ustawienia)));
+        dopiszFirme(2025, "100", "100");
+        wybierzFirme();
     }
     void TearDown() override
     {
@@ -173,22 +166,66 @@ protected:
     }
 
 public:
+    // The ratios and the cash-method flag of the company's row of `rok` (made when missing).
     void dopiszFirme(int rok, const char* wspSpVat, const char* wspSpVatA, bool kasPit = false)
     {
-        auto f = tbl::openTable(*tbl::Dictionary::instance().find("FIRMA"));
-        ASSERT_TRUE(f->append());
-        f->put("ROK", rok);
-        f->put("WSP_SPVAT", D(wspSpVat));
-        f->put("WSP_SPVATA", D(wspSpVatA));
-        f->put("KAS_PIT", kasPit);
+        zmienFirme(rok, {{"WSP_SPVAT", D(wspSpVat)}, {"WSP_SPVATA", D(wspSpVatA)}, {"KAS_PIT", kasPit}});
+    }
+    // The form of taxation of the open year's row: the logical columns named are set, the
+    // other ones cleared (none: the tax book); the company is selected again.
+    void ustawFormeOpodatkowania(std::vector<const char*> zaznaczone)
+    {
+        std::map<std::string, rt::Value> pola{{"RYCZALT", false}, {"KARTA_POD", false}, {"BEZ_F_OPD", false},
+                                              {"PNS2022", false}};
+        for (const char* p : zaznaczone)
+            pola[p] = true;
+        zmienFirme(2025, pola);
+        wybierzFirme();
+    }
+    // The company selection as the program runs it; `firma` is the object it filled.
+    void wybierzFirme()
+    {
+        companykit::WybierzTaFirme();
+        firma = rt::Zmienne::instance().object<companykit::Firma>("oFirma");
+        ustawienia = rt::Zmienne::instance().object<companykit::UstawieniaFirmy>("oUstawieniaFirmy");
+        ASSERT_TRUE(firma && ustawienia);
+    }
+    // The open year's FIRMA has no row any more (the company object keeps what it read).
+    void usunWierszeFirmy()
+    {
+        tbl::WorkAreas::instance().closeAll();
+        std::error_code ec;
+        std::filesystem::remove(tbl::Dictionary::instance().pathOf(companykit::TabelaFirma::definicja()), ec);
+    }
+    void zmienFirme(int rok, const std::map<std::string, rt::Value>& pola)
+    {
+        auto f = tbl::openTable(companykit::TabelaFirma::definicja());
+        bool jest = false;
+        for (f->goTop(); !f->eof() && !jest; f->skip())
+            if (f->getN("ROK").toInt64() == rok) {
+                jest = true;
+                break;
+            }
+        if (jest)
+            ASSERT_TRUE(f->recLock());
+        else {
+            ASSERT_TRUE(f->append());
+            f->put("ROK", rok);
+            f->put("NAZWASKR", std::string("Firma testowa"));
+            f->put("FORMA_PRAW", std::string("F"));
+            f->put("WVAT", true);
+            f->put("TYP_NUMER", 1);
+        }
+        for (const auto& [pole, wartosc] : pola)
+            f->put(pole, wartosc);
         f->recUnlock();
         f->flush();
     }
 
     std::filesystem::path katalog;
     std::shared_ptr<rt::ScriptedMessages> komunikaty;
-    std::shared_ptr<ObiektTestowy> firma;
-    std::shared_ptr<ObiektTestowy> ustawienia;
+    std::shared_ptr<companykit::Firma> firma;
+    std::shared_ptr<companykit::UstawieniaFirmy> ustawienia;
 };
 
 } // namespace testy
