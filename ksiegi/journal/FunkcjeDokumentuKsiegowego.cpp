@@ -51,6 +51,14 @@ bool nazwaTabeli(std::string_view t)
 
 } // namespace
 
+rt::Decimal FunkcjeDokumentuKsiegowego::sumaBrutto(const tbl::WorkArea& r)
+{
+    const rt::Decimal netto = sumaNetto(r), vat = sumaVat(r);
+    if (tbl::liczbaZPola(r, "REJESTR") == 0 && netto.isZero() && vat.isZero() && r.isFieldDefined("BRUTTO"))
+        return tbl::kwotaZPola(r, "BRUTTO");
+    return netto + vat;
+}
+
 rt::Decimal FunkcjeDokumentuKsiegowego::wartoscKsiegowa(const tbl::WorkArea& r)
 {
     if (tbl::liczbaZPola(r, "REJESTR") == 0)

@@ -42,7 +42,8 @@ public:
     // service, the net-only groups included.
     static rt::Decimal sumaNetto(const tbl::WorkArea& r);
     static rt::Decimal sumaVat(const tbl::WorkArea& r);
-    static rt::Decimal sumaBrutto(const tbl::WorkArea& r) { return sumaNetto(r) + sumaVat(r); }
+    // A document outside the VAT registers has no rate amounts: its gross is BRUTTO.
+    static rt::Decimal sumaBrutto(const tbl::WorkArea& r);
     static rt::Date dataSprzedazy(const tbl::WorkArea& r);
     static rt::Date dataOtrzymania(const tbl::WorkArea& r);
     // The first day of the record's VAT month in its VAT year; empty without a month.

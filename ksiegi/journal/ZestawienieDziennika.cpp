@@ -36,9 +36,12 @@ const char* const PYTANIE_O_WPISY = "Czy w zestawieniu chcesz uwzględnić dokum
 KwotyZestawienia kwotyWiersza(const tbl::WorkArea& r)
 {
     KwotyZestawienia k;
+    // Outside the VAT registers the stored amount is the whole value: net and gross alike.
     k.netto = FunkcjeDokumentuKsiegowego::sumaNetto(r);
     k.vat = FunkcjeDokumentuKsiegowego::sumaVat(r);
-    k.brutto = k.netto + k.vat;
+    k.brutto = FunkcjeDokumentuKsiegowego::sumaBrutto(r);
+    if (k.netto.isZero() && k.vat.isZero())
+        k.netto = k.brutto;
     return k;
 }
 

@@ -177,9 +177,15 @@ rt::Decimal StawkiVat::FieldTotalNetto()
 
 rt::Decimal StawkiVat::FieldTotalBrutto()
 {
+    // A row outside the VAT registers has no rate amounts: its gross is the stored BRUTTO.
+    const tbl::WorkArea& a = tbl::WorkAreas::instance().current();
+    const bool pozaRejestrami =
+        a.isFieldDefined("REJESTR") && a.isFieldDefined("BRUTTO") && !a.eof() && a.getN("REJESTR").toInt64() == 0;
     rt::Decimal s = FieldTotalNetto();
     for (const std::string& k : WszystkieStawki())
         s += FieldVATSBD(k, {}).value_or(rt::Decimal());
+    if (pozaRejestrami && s.isZero())
+        return a.getN("BRUTTO");
     return s;
 }
 

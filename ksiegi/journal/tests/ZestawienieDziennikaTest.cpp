@@ -3,6 +3,7 @@
 // both back ends, the summary by ledger accounts, the two windows with their print
 // requests and the summary menu.
 #include "ksiegi/journal/ZestawienieDziennika.h"
+#include "ksiegi/journal/FunkcjeDokumentuKsiegowego.h"
 
 #include "support/filtrDaneDziennika.h"
 
@@ -447,3 +448,32 @@ TEST_F(ZestawienieDziennikaTest, NieczytelnyDziennikNieDajeOkna)
 }
 
 } // namespace
+
+// A cost outside the VAT registers stores only its gross (BRUTTO): it counts with that
+// amount in the costs, the income and its account, as does its document's gross.
+TEST_F(ZestawienieDziennikaTest, DokumentPozaRejestramiLiczySieKwotaBrutto)
+{
+    dokument("S/1", {{"KSIEGA", 7}, {"KONTO", 701}, {"REJESTR", 1}, {"NETTO22", D("2000.00")}, {"VAT22", D("460.00")},
+                     {"BRUTTO", D("2460.00")}});
+    dokument("Z/1", {{"KSIEGA", 10}, {"KONTO", 301}, {"REJESTR", 2}, {"NETTO22", D("1000.00")}, {"VAT22", D("230.00")},
+                     {"BRUTTO", D("1230.00")}});
+    dokument("K/1", {{"KSIEGA", 14}, {"KONTO", 402}, {"REJESTR", 0}, {"BRUTTO", D("350.00")}});
+    for (Zaplecze zaplecze : {Zaplecze::Dbf, Zaplecze::Sql}) {
+        SCOPED_TRACE(zaplecze == Zaplecze::Dbf ? "DBF" : "SQL");
+        const ZestawienieDziennika z(styczen(), zaplecze);
+        oczekuj(z.oblicz(false, false), K("2460.00", "2000.00", "460.00"), K("1580.00", "1350.00", "230.00"), K("0", "0", "0"),
+                K("880.00", "650.00", "230.00"));
+        const std::vector<KontoZestawienia> konta = z.wgKont(2025);
+        ASSERT_EQ(konta.size(), 3u);
+        EXPECT_EQ(konta[1].konto, 402);
+        EXPECT_EQ(konta[1].brutto, D("350.00"));
+        EXPECT_EQ(konta[1].netto, D("350.00"));
+        EXPECT_EQ(konta[1].vat, D("0"));
+    }
+    // The gross of each row as the document lists show it.
+    auto dziennik = tbl::openTable(*tbl::Dictionary::instance().find("DZIENNIK"));
+    std::vector<std::string> brutto;
+    for (dziennik->goTop(); !dziennik->eof(); dziennik->skip())
+        brutto.push_back(ksiegi::FunkcjeDokumentuKsiegowego::sumaBrutto(*dziennik).toString(2));
+    EXPECT_EQ(brutto, (std::vector<std::string>{"2460.00", "1230.00", "350.00"}));
+}
