@@ -258,13 +258,18 @@ void EdycjaWpisu::zaleznosciDat(const rt::Date& d, const std::string& nazwa)
         !wpis::logiczna(wpis::opcja("KsiegowoscWprowadzanieDokumentowEdycjaDokumentuZaksiegowanegoUaktualniajDaty")))
         return;
     auto wg = [&](const char* opcjaNazwa) { return wpis::tekst(wpis::opcja(opcjaNazwa)) == nazwa; };
+    // The VAT panel's dates follow the document date unless the options name another date.
+    auto wgLubDokumentu = [&](const char* opcjaNazwa) {
+        const rt::Value o = wpis::opcja(opcjaNazwa);
+        return o.isNil() ? nazwa == "daty dokumentu" : wg(opcjaNazwa);
+    };
     if (wg("KsiegowoscWprowadzanieDokumentowDataKsiegowaniaWg") && !d.empty() && d.year() == rokKsiegowy())
         ustawPole(16, d);
     if (wg("KsiegowoscWprowadzanieDokumentowDataZdarzeniaGospodarczegoWg"))
         ustawPole(7, d);
     const int rejestr = rodzajRejestru();
-    if ((rejestr == 1 && wg("KsiegowoscWprowadzanieDokumentowDataSprzedazyWg")) ||
-        (rejestr >= 2 && wg("KsiegowoscWprowadzanieDokumentowDataWplywuWg"))) {
+    if ((rejestr == 1 && wgLubDokumentu("KsiegowoscWprowadzanieDokumentowDataSprzedazyWg")) ||
+        (rejestr >= 2 && wgLubDokumentu("KsiegowoscWprowadzanieDokumentowDataWplywuWg"))) {
         UstawieniaVat vat = ustawieniaVat();
         vat.ustawDana(d);
         ustawUstawieniaVat(vat);

@@ -2,6 +2,7 @@
 // is written to WPISY and comes back unchanged; change detection; the settlement kind
 // offer; bad input refused with its message and nothing saved; a refused record lock that
 // keeps the editor open and every payment in place; the editor created by class name.
+#include "optionkit/Opcje.h"
 #include "ksiegi/entry/EdycjaWpisu.h"
 #include "ksiegi/vat/PoleUstawienVat.h"
 #include "corekit/PoleZlotowki.h"
@@ -953,3 +954,26 @@ TEST_F(EdycjaWpisuTest, TworzonyPoNazwieKlasy)
 }
 
 } // namespace
+
+// With the program's options, which name no date for them, the sale and tax-point dates of
+// a sales document follow the document date.
+TEST_F(EdycjaWpisuTest, DatySprzedazyIObowiazkuPodazajaZaDataDokumentuBezOpcji)
+{
+    rt::Zmienne::instance().set("Opcje", rt::Value(std::static_pointer_cast<rt::Object>(std::make_shared<optionkit::Opcje>())));
+    EdycjaWpisu e("Wprowadzanie dokumentu");
+    ASSERT_TRUE(e.Init());
+    wypelnijFakture(e);
+    e.ustawRejestr(1);
+    for (const Date& d : {Date(2025, 1, 20), Date(2025, 1, 7)}) {
+        e.ustawDate(d);
+        e.zmianaDatyDokumentu();
+        EXPECT_EQ(e.dataSprzedazy(), d);
+        EXPECT_EQ(e.dataObowiazkuPodatkowego(), d);
+    }
+    // A purchase: the receipt date follows as well.
+    e.ustawRejestr(2);
+    e.ustawDate(Date(2025, 1, 15));
+    e.zmianaDatyDokumentu();
+    EXPECT_EQ(e.dataOtrzymania(), Date(2025, 1, 15));
+    e.destroy();
+}
