@@ -440,6 +440,9 @@ void PlanDziennika::storno(std::span<const rt::Value> argumenty)
     if (!naBiezacym())
         return;
     Storno::storno(WorkSpace, argumenty);
+    // The counter-document is a new row of the journal: show it at once.
+    if (Przegladarka)
+        Przegladarka->refreshAll();
 }
 
 void PlanDziennika::zlyDlug()

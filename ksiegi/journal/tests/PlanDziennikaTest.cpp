@@ -302,7 +302,10 @@ TEST_F(PlanDziennikaTest, OdksiegowanieStornoIZlyDlugZOkna)
     komunikaty->clear();
     p->setInputFocus();
     stanNa(*p, "FZ 2");
+    const int przed = p->Przegladarka->iloscWierszy();
     p->storno(std::vector<rt::Value>{true, true, true});
+    // The journal shows the counter-document without being opened again.
+    EXPECT_EQ(p->Przegladarka->iloscWierszy(), przed + 1);
     EXPECT_EQ(komunikaty->texts(), std::vector<std::string>{"Został utworzony dokument stornujący."});
     {
         auto t = tbl::openTable(*tbl::Dictionary::instance().find("DZIENNIK"));
