@@ -166,19 +166,32 @@ int KsiegowanieDokumentu::uporzadkuj(const std::filesystem::path& folder)
         return 0;
     int usuniete = 0;
     std::set<std::string> zaksiegowane;
-    std::vector<std::uint32_t> puste;
+    // Rows that an append killed before its fields left: entirely blank, never a row that
+    // holds any data. Both tables get them.
+    const auto usunPuste = [&](tbl::WorkArea& a) {
+        std::vector<std::uint32_t> puste;
+        for (a.goTop(); !a.eof(); a.skip())
+            if (tbl::rekordPusty(a))
+                puste.push_back(a.recNo());
+        for (std::uint32_t r : puste) {
+            a.goTo(r);
+            // A row that its writer still holds is not a leftover; under the lock it is
+            // read again and must still be blank.
+            if (!a.recLock())
+                continue;
+            if (!a.deleted() && tbl::rekordPusty(a)) {
+                a.deleteRecord();
+                ++usuniete;
+            }
+            a.recUnlock();
+        }
+    };
+    usunPuste(*dziennik);
+    usunPuste(*wpisy);
     for (dziennik->goTop(); !dziennik->eof(); dziennik->skip()) {
         const std::string uid = uidRekordu(*dziennik);
         if (!uid.empty())
             zaksiegowane.insert(uid);
-        else if (przytnij(dziennik->getC("NUMER_DOK")).empty() && przytnij(dziennik->getC("NAZWA_SKR")).empty())
-            puste.push_back(dziennik->recNo());
-    }
-    for (std::uint32_t r : puste) {
-        dziennik->goTo(r);
-        // A row that its writer still holds is not a leftover.
-        if (usunPodBlokada(*dziennik))
-            ++usuniete;
     }
     if (zaksiegowane.empty())
         return usuniete;

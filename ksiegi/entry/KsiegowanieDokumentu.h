@@ -48,7 +48,8 @@ public:
     static Wynik odksieguj(tbl::WorkArea& dziennik, const std::filesystem::path& folder = {});
 
     // Documents found in both tables of the year (same UID) lose their WPISY copy; blank
-    // journal rows that a killed copy left (no UID, number or contractor) are removed.
+    // rows that a killed append left in either table (every byte a space: no data at all)
+    // are removed.
     // Records another user holds are left for a later run. Answers how many were removed.
     static int uporzadkuj(const std::filesystem::path& folder = {});
 

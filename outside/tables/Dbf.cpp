@@ -58,8 +58,25 @@ std::string typeName(const FieldDef& f)
 }
 
 std::atomic<unsigned> g_tempCounter{0};
+std::atomic<void (*)(const char*)> g_punktKontrolny{nullptr};
+
+bool pusty(const char* rec, std::size_t len)
+{
+    for (std::size_t i = 0; i < len; ++i)
+        if (rec[i] != ' ')
+            return false;
+    return true;
+}
 
 } // namespace
+
+void ustawPunktKontrolny(void (*hook)(const char* punkt)) { g_punktKontrolny = hook; }
+
+void punktKontrolny(const char* punkt)
+{
+    if (auto hook = g_punktKontrolny.load())
+        hook(punkt);
+}
 
 std::filesystem::path temporarySibling(const std::filesystem::path& path, const char* tag)
 {
@@ -400,13 +417,19 @@ std::unique_ptr<DbfFile> DbfFile::open(const std::filesystem::path& path, bool e
     // A restructuring renames a new file over the old one; retry when we caught the old.
     for (int attempt = 0;; ++attempt) {
         int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-        if (fd < 0 && errno == EACCES)
+        f->tylkoDoOdczytu_ = false;
+        if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
             fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            f->tylkoDoOdczytu_ = fd >= 0;
+        }
         if (fd < 0)
             throw TableError("Nie można otworzyć tabeli " + name + ": " + std::strerror(errno));
         if (f->fd_ >= 0)
             ::close(f->fd_);
         f->fd_ = fd;
+        // Sole use is a write lock, which a file opened for reading cannot take.
+        if (exclusive && f->tylkoDoOdczytu_)
+            throw TableError("Tabela " + name + " jest tylko do odczytu");
         bool granted = exclusive
             ? locks::tryLock(fd, locks::Kind::Write, locks::UseByte, 1, name.c_str())
             : locks::lockWithin(fd, locks::Kind::Read, locks::UseByte, 1, lockWait(), name.c_str());
@@ -502,6 +525,14 @@ void DbfFile::parseHeader()
     }
     if (!terminated)
         damaged("brak znacznika końca opisu pól");
+    // Records start right after the terminator; some writers pad the header with zero
+    // bytes. Anything else there means the header length is wrong and every record would
+    // be read shifted.
+    const std::size_t koniecOpisu = 32 + 32 * fields_.size() + 1;
+    for (std::size_t i = koniecOpisu; i < headerLength_; ++i)
+        if (hdr[i] != '\0')
+            damaged("długość nagłówka " + std::to_string(headerLength_) + " nie zgadza się z polami (" +
+                    std::to_string(koniecOpisu) + ")");
     if (fields_.empty())
         damaged("tabela bez pól");
     if (off != recordLength_)
@@ -512,6 +543,11 @@ void DbfFile::parseHeader()
     if (holds < static_cast<std::int64_t>(count_))
         damaged("nagłówek podaje " + std::to_string(count_) + " rekordów, plik mieści " +
                 std::to_string(holds) + " (plik obcięty)");
+    if (count_ > 0) {
+        char flag = 0;
+        if (bajty::readAll(fd_, &flag, 1, static_cast<off_t>(headerLength_)) != 1 || (flag != ' ' && flag != '*'))
+            damaged("pierwszy rekord nie zaczyna się tam, gdzie wskazuje nagłówek");
+    }
 
     bool hasMemo = std::any_of(fields_.begin(), fields_.end(),
                                [](const FieldDef& x) { return x.type == FieldType::Memo; });
@@ -566,8 +602,57 @@ void DbfFile::zapiszBufor()
     buforIle_ = 0;
 }
 
+void DbfFile::wymagajZapisu() const
+{
+    if (tylkoDoOdczytu_)
+        throw TableError("Tabela " + path_.string() + " jest tylko do odczytu");
+}
+
+std::uint32_t DbfFile::rekordyPozaLicznikiem() const
+{
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0)
+        throw TableError("Nie można odczytać tabeli " + path_.string() + ": " + std::strerror(errno));
+    const std::int64_t holds =
+        (st.st_size - static_cast<std::int64_t>(headerLength_)) / static_cast<std::int64_t>(recordLength_);
+    if (holds <= static_cast<std::int64_t>(count_))
+        return 0;
+    const std::uint64_t extra = std::min<std::uint64_t>(static_cast<std::uint64_t>(holds) - count_,
+                                                        0xFFFFFFFEu - count_);
+    // From the end backwards: the trailing blank records are what a killed append leaves.
+    std::string rec(recordLength_, ' ');
+    for (std::uint64_t k = extra; k > 0; --k) {
+        const off_t at = static_cast<off_t>(headerLength_) +
+                         static_cast<off_t>(count_ + k - 1) * static_cast<off_t>(recordLength_);
+        if (bajty::readAll(fd_, rec.data(), recordLength_, at) != recordLength_)
+            continue;
+        if (!pusty(rec.data(), recordLength_))
+            return static_cast<std::uint32_t>(k);
+    }
+    return 0;
+}
+
+void DbfFile::ustawLicznik(std::uint32_t n)
+{
+    wymagajZapisu();
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0)
+        throw TableError("Nie można odczytać tabeli " + path_.string() + ": " + std::strerror(errno));
+    const off_t koniec = static_cast<off_t>(headerLength_) + static_cast<off_t>(n) * static_cast<off_t>(recordLength_);
+    const char znak = dbf::EndOfFile;
+    if (st.st_size == koniec && !bajty::writeAll(fd_, &znak, 1, koniec))
+        throw TableError("Nie można zapisać tabeli " + path_.string() + ": " + std::strerror(errno));
+    char h[7];
+    putDate(h);
+    bajty::putU32(h + 3, n);
+    if (!bajty::writeAll(fd_, h, sizeof h, 1) || ::fsync(fd_) != 0)
+        throw TableError("Nie można zapisać nagłówka tabeli " + path_.string() + ": " + std::strerror(errno));
+    count_ = n;
+}
+
 void DbfFile::write(std::uint32_t recno, const char* data)
 {
+    wymagajZapisu();
     ++zmiany_;
     if (licznikOdroczony_) {
         constexpr std::size_t Pojemnosc = 512 * 1024;
@@ -596,6 +681,7 @@ void DbfFile::write(std::uint32_t recno, const char* data)
 
 bool DbfFile::lockHeader()
 {
+    wymagajZapisu();
     return locks::lockWithin(fd_, locks::Kind::Write, locks::HeaderByte, 1, lockWait(),
                              path_.c_str());
 }
@@ -604,6 +690,7 @@ void DbfFile::unlockHeader() { locks::unlock(fd_, locks::HeaderByte, 1); }
 
 std::uint32_t DbfFile::append(const char* data, bool lockRecord)
 {
+    wymagajZapisu();
     // A table in sole use has no other writer: its count is ours and needs no header lock.
     const bool wspolna = !exclusive_;
     if (wspolna && !lockHeader())
@@ -620,6 +707,12 @@ std::uint32_t DbfFile::append(const char* data, bool lockRecord)
         refreshCount();
     if (count_ == 0xFFFFFFFEu)
         return 0;
+    // Records with data past the count (a count that fell behind) would be overwritten.
+    if (!licznikOdroczony_) {
+        if (const std::uint32_t ukryte = rekordyPozaLicznikiem())
+            throw TableError("Tabela " + path_.string() + " zawiera " + std::to_string(ukryte) +
+                             " rekordów poza licznikiem nagłówka; dopisywanie wstrzymane do konserwacji danych");
+    }
     const std::uint32_t n = count_ + 1;
     if (lockRecord &&
         !locks::tryLock(fd_, locks::Kind::Write, locks::RecordBase + n, 1, path_.c_str()))
@@ -636,25 +729,27 @@ std::uint32_t DbfFile::append(const char* data, bool lockRecord)
     buf.push_back(dbf::EndOfFile);
     const off_t at = static_cast<off_t>(headerLength_) +
                      static_cast<off_t>(count_) * static_cast<off_t>(recordLength_);
-    if (!bajty::writeAll(fd_, buf.data(), buf.size(), at)) {
-        int e = errno;
+    // A failed append cuts the file back after the counted records, so no uncounted bytes
+    // stay behind (only the end mark, when there is room for it).
+    const auto fail = [&](const char* what) {
+        const int e = errno;
+        if (::ftruncate(fd_, at) == 0)
+            bajty::writeAll(fd_, &buf.back(), 1, at);
         if (lockRecord)
             locks::unlock(fd_, locks::RecordBase + n, 1);
-        throw TableError("Nie można dopisać rekordu do tabeli " + path_.string() + ": " +
-                         std::strerror(e));
-    }
+        throw TableError(std::string(what) + path_.string() + ": " + std::strerror(e));
+    };
+    if (!bajty::writeAll(fd_, buf.data(), buf.size(), at))
+        fail("Nie można dopisać rekordu do tabeli ");
+    punktKontrolny("dopisanie.rekord");
     ++zmiany_;
     char h[7];
     putDate(h);
     bajty::putU32(h + 3, n);
-    if (!bajty::writeAll(fd_, h, sizeof h, 1)) {
-        int e = errno;
-        if (lockRecord)
-            locks::unlock(fd_, locks::RecordBase + n, 1);
-        throw TableError("Nie można zapisać nagłówka tabeli " + path_.string() + ": " +
-                         std::strerror(e));
-    }
+    if (!bajty::writeAll(fd_, h, sizeof h, 1))
+        fail("Nie można zapisać nagłówka tabeli ");
     count_ = n;
+    punktKontrolny("dopisanie.licznik");
     return n;
 }
 
@@ -685,6 +780,8 @@ void DbfFile::zapiszLicznik()
 
 void DbfFile::touchDate()
 {
+    if (tylkoDoOdczytu_)
+        return;
     char d[3];
     putDate(d);
     bajty::writeAll(fd_, d, 3, 1);
@@ -772,9 +869,10 @@ bool DbfFile::create(const std::filesystem::path& path, const std::vector<FieldD
     if (fd < 0)
         throw TableError("Nie można utworzyć tabeli " + name + ": " + std::strerror(errno));
     bool ok = bajty::writeAll(fd, data.data(), data.size(), 0);
+    const int blad = errno;
     ::close(fd);
     if (!ok)
-        throw TableError("Nie można zapisać tabeli " + name);
+        throw TableError("Nie można zapisać tabeli " + name + ": " + std::strerror(blad));
     if (hasMemo)
         std::filesystem::rename(tmpMemo, MemoFile::pathFor(path));
     std::filesystem::rename(tmp, path);

@@ -66,16 +66,29 @@ private:
 // systems mix "WPISY.DBF" and "wpisy.dbf"); `path` itself when none.
 std::filesystem::path resolveCase(const std::filesystem::path& path);
 
-// A unique hidden name beside `path` for a file written before it is renamed into place.
+// A unique hidden name beside `path` for a file written before it is renamed into place:
+// ".<name>.<tag><pid>-<n>".
 std::filesystem::path temporarySibling(const std::filesystem::path& path, const char* tag);
+
+// Points in the writing code where a test may stop the process (to kill it there): the
+// hook gets the point's name. Points: "dopisanie.rekord" (a new record written, its count
+// not yet), "dopisanie.licznik" (the count written), "przebudowa.kopia" (a widened copy
+// written beside the table, not yet renamed), "notatka.licznik" (a memo file's counter
+// moved on, the text not yet written). No hook in the programs.
+void ustawPunktKontrolny(void (*hook)(const char* punkt));
+void punktKontrolny(const char* punkt);
 
 class DbfFile {
 public:
     // Opens and validates a table; sole use when `exclusive`. Throws TableError naming the
     // file for every damage of the header or record area. The header's record count is
     // trusted when the file holds that many records: bytes past them (an append killed
-    // before it wrote the count) are ignored and overwritten by the next append, while a
-    // file holding fewer records than its count is refused as cut off.
+    // before it wrote the count: a part of a record or one blank record) are ignored and
+    // overwritten by the next append, while a file holding fewer records than its count is
+    // refused as cut off. Whole records with data past the count (a count that fell
+    // behind) are read by nobody and make appends fail until maintenance counts them.
+    // A file that may not be written is opened for reading: writes then throw TableError
+    // saying the table is read-only.
     static std::unique_ptr<DbfFile> open(const std::filesystem::path& path, bool exclusive);
     // Creates a table with rows, atomically: written under a temporary name and linked in;
     // when the file appeared meanwhile the existing one is kept. Returns false then.
@@ -96,6 +109,16 @@ public:
     MemoFile* memo() { return memo_.isOpen() ? &memo_ : nullptr; }
 
     std::uint32_t count() const { return count_; }
+    bool tylkoDoOdczytu() const { return tylkoDoOdczytu_; }
+    // Throws TableError "Tabela <file> jest tylko do odczytu" for a read-only file.
+    void wymagajZapisu() const;
+    // How many records past the header's count the count must take in so that every whole
+    // record with data in the file is counted (0: none). Blank whole records at the end (a
+    // killed append) are not counted in.
+    std::uint32_t rekordyPozaLicznikiem() const;
+    // Writes `n` as the header's record count (maintenance; sole use). The end mark follows
+    // the last record when the file ends there.
+    void ustawLicznik(std::uint32_t n);
     // Re-reads the record count of the header (other processes append).
     std::uint32_t refreshCount();
 
@@ -141,6 +164,7 @@ private:
     std::filesystem::path path_;
     int fd_ = -1;
     bool exclusive_ = false;
+    bool tylkoDoOdczytu_ = false;
     bool licznikOdroczony_ = false;
     bool licznikDoZapisu_ = false;
     std::int64_t zmiany_ = 0;   // writes so far, the stamp of a deferred-count table

@@ -237,6 +237,17 @@ void DbfWorkArea::goTo(std::uint32_t recno)
         setEof();
 }
 
+bool DbfWorkArea::pustyRekord() const
+{
+    return !eof_ && rec_.find_first_not_of(' ') == std::string::npos;
+}
+
+bool rekordPusty(const WorkArea& a)
+{
+    const auto* d = dynamic_cast<const DbfWorkArea*>(&a);
+    return d && d->pustyRekord();
+}
+
 std::uint32_t DbfWorkArea::recNo() const { return eof_ ? file_->count() + 1 : recno_; }
 
 std::uint32_t DbfWorkArea::recCount() const { return file_->refreshCount(); }
@@ -319,6 +330,8 @@ bool DbfWorkArea::lockGranted(bool granted)
 
 bool DbfWorkArea::recLock()
 {
+    // A read-only file takes no write lock: say so rather than fail on the descriptor.
+    file_->wymagajZapisu();
     if (eof_)
         return false;
     if (file_->exclusive() || fileLocked_ || locked_.count(recno_)) {
@@ -349,6 +362,7 @@ void DbfWorkArea::recUnlock()
 
 bool DbfWorkArea::fileLock()
 {
+    file_->wymagajZapisu();
     if (fileLocked_ || file_->exclusive()) {
         fileLocked_ = true;
         return true;
@@ -460,6 +474,13 @@ void DbfWorkArea::put(int i, const rt::Value& v)
             block = file_->memo()->write(text, old);
         } catch (...) {
             file_->unlockHeader();
+            // The record must not reach the file without its note: the changes made to it
+            // so far are dropped and it is read again as the file holds it.
+            if (dirty_ && !file_->licznikOdroczony()) {
+                dirty_ = false;
+                dropCache();
+                load(recno_, Ahead::None);
+            }
             throw;
         }
         file_->unlockHeader();

@@ -61,6 +61,8 @@ public:
     std::string describe() const override { return file_->path().string(); }
 
     DbfFile& file() { return *file_; }
+    // The current record holds nothing but spaces (not even the deleted mark).
+    bool pustyRekord() const;
 
 private:
     bool fileLockGranted();

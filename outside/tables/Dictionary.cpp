@@ -6,6 +6,7 @@
 
 #include "Dbf.h"
 #include "DbfWorkArea.h"
+#include "Naprawa.h"
 #include "runtime/CodePage.h"
 
 #include <algorithm>
@@ -200,6 +201,13 @@ void restructure(const std::filesystem::path& path, const std::vector<FieldDef>&
     if (!layout)
         return;  // another process did it meanwhile
     dbf::checkFields(*layout, path.string());
+    // The copy takes the counted records only: records past a count that fell behind would
+    // be lost for good.
+    if (const std::uint32_t ukryte = old->rekordyPozaLicznikiem())
+        throw TableError("Nie można zmienić struktury tabeli " + path.string() + ": zawiera " +
+                         std::to_string(ukryte) + " rekordów poza licznikiem nagłówka (potrzebna konserwacja danych)");
+    // Copies left by a widening killed earlier are dropped before a new one is written.
+    usunPozostalosci(folder, path.filename().string());
 
     const bool oldMemo = old->memo() != nullptr;
     const bool newMemo = std::any_of(layout->begin(), layout->end(),
@@ -227,8 +235,11 @@ void restructure(const std::filesystem::path& path, const std::vector<FieldDef>&
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
+    const auto failed = [&]() {
+        throw TableError("Nie można zapisać pliku " + tmp.string() + ": " + std::strerror(errno));
+    };
     if (!bajty::writeAll(fd, header.data(), header.size(), 0))
-        throw TableError("Nie można zapisać pliku " + tmp.string());
+        failed();
 
     // Where each new field comes from.
     struct Source {
@@ -288,12 +299,13 @@ void restructure(const std::filesystem::path& path, const std::vector<FieldDef>&
             }
         }
         if (!bajty::writeAll(fd, out.data(), out.size(), at))
-            throw TableError("Nie można zapisać pliku " + tmp.string());
+            failed();
         at += static_cast<off_t>(out.size());
     }
     const char eofMark = dbf::EndOfFile;
     if (!bajty::writeAll(fd, &eofMark, 1, at) || ::fsync(fd) != 0)
-        throw TableError("Nie można zapisać pliku " + tmp.string());
+        failed();
+    punktKontrolny("przebudowa.kopia");
 
     if (newMemo && !oldMemo) {
         const std::filesystem::path memoPath = MemoFile::pathFor(path);

@@ -2,6 +2,7 @@
 #include "Memo.h"
 #include "BajtyPliku.h"
 
+#include "Dbf.h"
 #include "Tables.h"
 
 #include <algorithm>
@@ -41,9 +42,10 @@ void MemoFile::create(const std::filesystem::path& path)
     bajty::putU32(header, 1);
     header[16] = 0x03;  // dBase III memo
     bool ok = bajty::writeAll(fd, header, sizeof header, 0);
+    const int blad = errno;
     ::close(fd);
     if (!ok)
-        throw TableError("Nie można zapisać pliku notatek " + path.string());
+        throw TableError("Nie można zapisać pliku notatek " + path.string() + ": " + std::strerror(blad));
 }
 
 MemoFile::~MemoFile()
@@ -56,8 +58,11 @@ void MemoFile::open(const std::filesystem::path& path)
 {
     path_ = path;
     fd_ = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd_ < 0 && errno == EACCES)
+    tylkoDoOdczytu_ = false;
+    if (fd_ < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
         fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        tylkoDoOdczytu_ = fd_ >= 0;
+    }
     if (fd_ < 0)
         throw TableError("Nie można otworzyć pliku notatek " + path.string() + ": " +
                          std::strerror(errno));
@@ -94,10 +99,59 @@ std::string MemoFile::read(std::uint32_t block, const std::string& where) const
     }
 }
 
+void MemoFile::bladZapisu(const std::string& co, int blad) const
+{
+    throw TableError("Nie można zapisać " + co + " do pliku " + path_.string() + ": " + std::strerror(blad));
+}
+
+std::uint32_t MemoFile::licznik() const
+{
+    char head[4] = {};
+    if (bajty::readAll(fd_, head, 4, 0) != 4)
+        throw TableError("Nie można odczytać nagłówka pliku notatek " + path_.string());
+    return bajty::getU32(head);
+}
+
+std::uint32_t MemoFile::blokiPliku() const
+{
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0)
+        throw TableError("Nie można odczytać pliku notatek " + path_.string() + ": " + std::strerror(errno));
+    const std::uint64_t bloki = (static_cast<std::uint64_t>(st.st_size) + BlockSize - 1) / BlockSize;
+    return static_cast<std::uint32_t>(std::clamp<std::uint64_t>(bloki, 1, 0xFFFFFFFFu));
+}
+
+std::string MemoFile::licznikUszkodzony() const
+{
+    const std::uint32_t next = licznik();
+    const std::uint32_t bloki = blokiPliku();
+    if (next < bloki)
+        return "licznik wolnych bloków " + std::to_string(next) + " wskazuje przed koniec zajętych bloków (" +
+               std::to_string(bloki) + ")";
+    if (static_cast<std::uint64_t>(next) > static_cast<std::uint64_t>(bloki) + ZapasBlokow)
+        return "licznik wolnych bloków " + std::to_string(next) + " wskazuje daleko poza koniec pliku (" +
+               std::to_string(bloki) + " bloków)";
+    return {};
+}
+
+std::uint32_t MemoFile::naprawLicznik()
+{
+    if (tylkoDoOdczytu_)
+        throw TableError("Plik notatek " + path_.string() + " jest tylko do odczytu");
+    const std::uint32_t next = blokiPliku();
+    char head[4];
+    bajty::putU32(head, next);
+    if (!bajty::writeAll(fd_, head, 4, 0) || ::fsync(fd_) != 0)
+        bladZapisu("nagłówka", errno);
+    return next;
+}
+
 std::uint32_t MemoFile::write(std::string_view text, std::uint32_t oldBlock)
 {
     if (text.empty())
         return 0;
+    if (tylkoDoOdczytu_)
+        throw TableError("Plik notatek " + path_.string() + " jest tylko do odczytu");
     std::string data(text);
     std::replace(data.begin(), data.end(), '\x1A', ' ');
     data.append("\x1A\x1A");
@@ -115,25 +169,40 @@ std::uint32_t MemoFile::write(std::string_view text, std::uint32_t oldBlock)
         if (oldBlock != 0 && blocksFor(old.size() + 2) >= need)
             block = oldBlock;
     }
-    bool atEnd = block == 0;
-    if (atEnd) {
-        char head[4] = {};
-        if (::pread(fd_, head, 4, 0) != 4)
-            throw TableError("Nie można odczytać nagłówka pliku notatek " + path_.string());
-        struct stat st {};
-        ::fstat(fd_, &st);
-        // A writer killed after its text but before the counter leaves the counter behind.
-        block = std::max<std::uint32_t>({bajty::getU32(head), blocksFor(static_cast<std::size_t>(st.st_size)), 1});
-    }
     data.resize(static_cast<std::size_t>(need) * BlockSize, '\0');
-    if (!bajty::writeAll(fd_, data.data(), data.size(), static_cast<off_t>(block) * BlockSize))
-        throw TableError("Nie można zapisać notatki do pliku " + path_.string() + ": " +
-                         std::strerror(errno));
-    if (atEnd) {
-        char head[4];
-        bajty::putU32(head, block + need);
-        if (!bajty::writeAll(fd_, head, 4, 0))
-            throw TableError("Nie można zapisać nagłówka pliku notatek " + path_.string());
+    if (block != 0) {
+        if (!bajty::writeAll(fd_, data.data(), data.size(), static_cast<off_t>(block) * BlockSize))
+            bladZapisu("notatki", errno);
+        return block;
+    }
+
+    // A counter behind the file's end would put this text over another one; a wild one
+    // would grow the file to terabytes or wrap round to block 1.
+    const std::string uszkodzenie = licznikUszkodzony();
+    if (!uszkodzenie.empty())
+        throw TableError("Uszkodzony plik notatek " + path_.string() + ": " + uszkodzenie +
+                         "; notatka nie została zapisana (potrzebna konserwacja danych)");
+    const std::uint32_t next = licznik();
+    block = std::max<std::uint32_t>(next, 1);
+    if (static_cast<std::uint64_t>(block) + need > 0xFFFFFFFFu)
+        throw TableError("Plik notatek " + path_.string() + " jest pełny");
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0)
+        throw TableError("Nie można odczytać pliku notatek " + path_.string() + ": " + std::strerror(errno));
+    const off_t sizeBefore = st.st_size;
+
+    char head[4];
+    bajty::putU32(head, block + need);
+    if (!bajty::writeAll(fd_, head, 4, 0))
+        bladZapisu("nagłówka", errno);
+    punktKontrolny("notatka.licznik");
+    if (!bajty::writeAll(fd_, data.data(), data.size(), static_cast<off_t>(block) * BlockSize)) {
+        const int blad = errno;
+        // Take back what this write added: the counter and the bytes past the old end.
+        bajty::putU32(head, next);
+        if (::ftruncate(fd_, sizeBefore) == 0)
+            bajty::writeAll(fd_, head, 4, 0);
+        bladZapisu("notatki", blad);
     }
     return block;
 }

@@ -214,6 +214,11 @@ int liczbaZPola(const WorkArea& a, std::string_view pole);
 rt::Decimal kwotaZPola(const WorkArea& a, std::string_view pole);
 std::string tekstZPola(const WorkArea& a, std::string_view pole);
 
+// The current record of a DBF work area is entirely blank: every byte a space, not deleted,
+// no data at all (what an append killed before its fields were written leaves). False for
+// other kinds of work area.
+bool rekordPusty(const WorkArea& a);
+
 // rok when above 0, else the accounting year: the process variable RokKsiegowy, else the
 // dictionary's year.
 int rokKsiegowy(int rok = 0);

@@ -209,19 +209,38 @@ TEST_F(KsiegowanieWpisuTest, ZabityProcesMiedzyKopiaAUsunieciemPoNaprawieJedenDo
         // Killed between the two steps: the copy is there and the source was not deleted.
         EXPECT_EQ(uidy(ksiegi::ZapisKsiegowy::WPISY), std::vector<std::string>{"uid-4"});
         EXPECT_EQ(uidy(ksiegi::ZapisKsiegowy::DZIENNIK), std::vector<std::string>{"uid-4"});
-        // A blank journal row, as a copy killed before its fields were written leaves it.
+        // A blank journal row, as a copy killed before its fields were written leaves it,
+        // and a blank entered row, as a killed append leaves it; a row with no UID, number
+        // or contractor that still holds an amount is data and stays.
         {
             Otwarta d(ksiegi::ZapisKsiegowy::DZIENNIK);
             ASSERT_TRUE(d->append());
             d->recUnlock();
+            ASSERT_TRUE(d->append());
+            d->put("NETTO0", rt::Decimal(12LL));
+            d->recUnlock();
+            Otwarta w(ksiegi::ZapisKsiegowy::WPISY);
+            ASSERT_TRUE(w->append());
+            w->recUnlock();
         }
+        const auto wierszy = [](std::string_view tabela) {
+            Otwarta t(tabela);
+            int n = 0;
+            for (t->goTop(); !t->eof(); t->skip())
+                ++n;
+            return n;
+        };
+        const int wDziennikuPrzed = wierszy(ksiegi::ZapisKsiegowy::DZIENNIK);
 
-        EXPECT_EQ(KsiegowanieDokumentu::uporzadkuj(), 2);
+        EXPECT_EQ(KsiegowanieDokumentu::uporzadkuj(), 3);
+        EXPECT_EQ(wierszy(ksiegi::ZapisKsiegowy::DZIENNIK), wDziennikuPrzed - 1) << "only the blank journal row goes";
         EXPECT_TRUE(uidy(ksiegi::ZapisKsiegowy::WPISY).empty());
-        EXPECT_EQ(uidy(ksiegi::ZapisKsiegowy::DZIENNIK), std::vector<std::string>{"uid-4"});
+        EXPECT_EQ(uidy(ksiegi::ZapisKsiegowy::DZIENNIK), (std::vector<std::string>{"uid-4", ""}));
         Otwarta d(ksiegi::ZapisKsiegowy::DZIENNIK);
         d->goTop();
         EXPECT_EQ(pola(*d), przed);
+        d->goBottom();
+        EXPECT_EQ(d->getN("NETTO0"), rt::Decimal(12LL));
         // A second repair finds nothing more to do.
         EXPECT_EQ(KsiegowanieDokumentu::uporzadkuj(), 0);
     }
