@@ -201,6 +201,8 @@ bool DrukarkaZakonczPDF()
     if (!StanDruku::liczenieStron() && StanDruku::logiczna("DrukarkaPDFOtwierajPDFPoWydruku") &&
         StanDruku::logiczna("lDrukPDFPokazujPDF")) {
         // Through OPENWEB, whose hook keeps tests and unattended runs from starting a viewer.
+        // The folder was chosen for this printout: its PDF may be opened.
+        gui::dopuscKatalogPlikow(wlasciwa.parent_path());
         const QUrl adres = QUrl::fromLocalFile(QString::fromStdString(wlasciwa.string()));
         gui::OPENWEB(adres.toString(QUrl::FullyEncoded).toStdString());
     }

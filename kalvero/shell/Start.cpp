@@ -18,7 +18,9 @@
 #include "kalvero/shell/Sciezki.h"
 #include "corekit/Rejestr.h"
 #include "kalvero/shell/Zakonczenie.h"
+#include "kalvero/shell/ZrodloFirmy.h"
 #include "kalvero/years/DaneRoczne.h"
+#include "kalvero/years/Indeksowanie.h"
 #include "optionkit/Opcje.h"
 #include "runtime/CodePage.h"
 #include "runtime/Date.h"
@@ -380,7 +382,42 @@ void Start::Main(const std::vector<std::string>& argumenty)
         PoNazwie::petla(edycja);
         appkit::AppQuit(0);
     }
+    if (parametr("-x"))
+        konserwacja();
     interaktywnie();
+}
+
+// The maintenance run (-x) waits for nobody: it maintains the tables of every year with data
+// and ends with 0, or ends with a message and exit code 1 when there was nothing to maintain,
+// the year's folder is missing, or a table could not be opened.
+void Start::konserwacja()
+{
+    auto& z = zm();
+    const int rokBiezacy = biezacyRok();
+    if (z.integer("RokKsiegowy") > rokBiezacy) {
+        z.set("RokKsiegowy", rokBiezacy);
+        z.set("KatalogDanych", katalogRoku(rokBiezacy));
+    }
+    zakonczLadowanie();
+    const std::string korzen = z.text("KatalogKorzenia");
+    if (DaneRoczne::dostepneLata().empty()) {
+        rt::NIEPOWODZENIE("Konserwacja tabel nie została wykonana: w katalogu danych " + korzen +
+                          " nie ma danych żadnego roku.");
+        appkit::AppQuit(1);
+    }
+    const Indeksowanie tabele({}, true, parametr("-i") || parametr("-d"));
+    bool dobrze = tabele.bledy().empty();
+    std::error_code ec;
+    if (!fs::is_directory(z.text("KatalogDanych"), ec)) {
+        rt::NIEPOWODZENIE("Konserwacja tabel: brak katalogu danych roku " + std::to_string(z.integer("RokKsiegowy")) +
+                          " (" + z.text("KatalogDanych") + ").");
+        dobrze = false;
+    }
+    if (!dobrze) {
+        rt::NIEPOWODZENIE("Konserwacja tabel zakończona z błędami.");
+        appkit::AppQuit(1);
+    }
+    appkit::AppQuit(0);
 }
 
 void Start::interaktywnie()
@@ -552,6 +589,16 @@ int Start::uruchom(const std::string& plik, const std::vector<std::string>& argu
     return kod;
 }
 
+// The maintenance run (-x) is unattended: its messages go to stderr, never into a box that
+// waits for someone, and a question without a prepared answer ends it.
+static bool konserwacjaBezobslugowa(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (argv[i] && rt::upper(argv[i]) == "-X")
+            return true;
+    return false;
+}
+
 static bool displayAvailable()
 {
     auto set = [](const char* name) { const char* v = std::getenv(name); return v && *v; };
@@ -567,10 +614,20 @@ int start(int argc, char** argv)
                      "or headless: QT_QPA_PLATFORM=offscreen KALVERO_KOMUNIKATY=<file> build/bin/kalvero\n");
         return 2;
     }
+    // The company source leaves the command line before anything else reads it.
+    try {
+        ZrodloFirmy::przejmij(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
     gui::Aplikacja aplikacja(argc, argv, "Kalvero", Start::NumerWersji);
     QApplication::setQuitOnLastWindowClosed(false);
     if (auto twarz = appkit::TwarzBezobslugowa::zeSrodowiska())
         rt::setMessageFace(twarz);
+    else if (konserwacjaBezobslugowa(argc, argv))
+        rt::setMessageFace(std::make_shared<appkit::TwarzBezobslugowa>(
+            fs::path(), std::getenv("KALVERO_ODPOWIEDZI") ? std::getenv("KALVERO_ODPOWIEDZI") : ""));
     // The program works in its installation folder, as a program started from its menu
     // entry does: the current folder when the program file lies there, else "InstPath" of
     // the registry stand-in, else the folder the program was started from. Started from
@@ -592,10 +649,7 @@ int start(int argc, char** argv)
                 fs::current_path(folder, ec);
         }
     }
-    std::vector<std::string> argumenty;
-    for (int i = 1; i < argc; ++i)
-        argumenty.emplace_back(argv[i]);
-    return Start::uruchom(argc > 0 ? argv[0] : "", argumenty);
+    return Start::uruchom(argc > 0 ? argv[0] : "", ZrodloFirmy::argumenty(argc, argv));
 }
 
 } // namespace kalvero

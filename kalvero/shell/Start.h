@@ -53,6 +53,7 @@ public:
 private:
     static void przywrocRok();
     static void interaktywnie();
+    [[noreturn]] static void konserwacja();
     inline static std::unique_ptr<tbl::WorkArea> blokada_;
     inline static rt::Date dzisiaj_;
 };

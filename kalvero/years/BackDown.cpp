@@ -12,6 +12,7 @@
 #include "runtime/Messages.h"
 #include "runtime/NameRegistry.h"
 #include "runtime/Zmienne.h"
+#include "tables/Tables.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -47,6 +48,79 @@ fs::path wybierzPlik()
         nullptr, QStringLiteral("Przywracanie kopii bezpieczeństwa"), QString::fromStdString(kopie.string()),
         QStringLiteral("Kopie bezpieczeństwa (*.zip)"));
     return wybrany.isEmpty() ? fs::path() : fs::path(wybrany.toStdString());
+}
+
+// A backup of this program holds the data root: year folders ("2025/") with their tables.
+bool kopiaProgramu(const std::vector<corekit::zip::Pozycja>& pozycje)
+{
+    for (const auto& e : pozycje) {
+        std::string n = e.nazwa;
+        std::replace(n.begin(), n.end(), '\\', '/');
+        if (n.size() < 10 || n[4] != '/' || !std::all_of(n.begin(), n.begin() + 4, [](char c) { return c >= '0' && c <= '9'; }))
+            continue;
+        const std::string reszta = rt::upper(n.substr(5));
+        if (reszta.find('/') == std::string::npos && reszta.size() > 4 && reszta.ends_with(".DBF"))
+            return true;
+    }
+    return false;
+}
+
+// How much a restore may unpack: the program's backups are stored uncompressed and hold at
+// most 4 GB; a compressed copy of tables rarely shrinks below a hundredth, so an archive
+// unpacking to far more than its size is no backup but a bomb.
+constexpr std::uint64_t MB = 1024 * 1024;
+std::uint64_t limitRozpakowania(std::uint64_t rozmiarArchiwum)
+{
+    return std::min<std::uint64_t>(4096 * MB, std::max<std::uint64_t>(256 * MB, rozmiarArchiwum * 200));
+}
+
+// The reason the archive cannot be restored, before anything is unpacked; empty when it can.
+std::string sprawdzArchiwum(const fs::path& archiwum, const fs::path& korzen)
+{
+    std::vector<corekit::zip::Pozycja> pozycje;
+    try {
+        pozycje = corekit::zip::spis(archiwum);
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    if (!kopiaProgramu(pozycje))
+        return "Plik nie jest kopią bezpieczeństwa programu: nie zawiera tabel żadnego roku";
+    std::error_code ec;
+    const std::uint64_t rozmiar = fs::file_size(archiwum, ec);
+    const std::uint64_t dane = corekit::zip::rozmiarPoRozpakowaniu(pozycje);
+    if (dane > limitRozpakowania(ec ? 0 : rozmiar))
+        return "Kopia po rozpakowaniu zajęłaby " + std::to_string(dane / MB) + " MB przy " +
+               std::to_string(rozmiar / MB) + " MB pliku, więcej niż może zajmować kopia bezpieczeństwa";
+    // The archive is unpacked beside the data root, on the same disk, and swapped in there.
+    fs::path miejsce = korzen.lexically_normal();
+    while (!miejsce.empty() && !fs::exists(miejsce, ec))
+        miejsce = miejsce.has_filename() ? miejsce.parent_path() : miejsce.parent_path().parent_path();
+    const fs::space_info wolne = fs::space(miejsce.empty() ? fs::path(".") : miejsce, ec);
+    if (!ec && dane + 64 * MB > wolne.available)
+        return "Za mało wolnego miejsca na dysku: kopia po rozpakowaniu zajmie " + std::to_string(dane / MB) +
+               " MB, wolne jest " + std::to_string(wolne.available / MB) + " MB";
+    return {};
+}
+
+// Every table of the unpacked copy can be read.
+std::string sprawdzTabele(const fs::path& katalog)
+{
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(katalog, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (!it->is_regular_file(ec) || rt::upper(it->path().extension().string()) != ".DBF")
+            continue;
+        // The running program's lock file stays; the copy's is not taken.
+        if (it.depth() == 0 && rt::upper(it->path().filename().string()) == "KONTROLA.DBF")
+            continue;
+        try {
+            auto tabela = tbl::openDbf(it->path());
+        } catch (const std::exception& e) {
+            return "Tabela " + it->path().lexically_relative(katalog).generic_string() +
+                   " w kopii jest nieczytelna: " + e.what();
+        }
+    }
+    return ec ? "Nie można odczytać rozpakowanej kopii: " + ec.message() : std::string();
 }
 
 } // namespace
@@ -87,14 +161,23 @@ bool BackDown::przywroc(const fs::path& archiwum)
     rt::Diagnostyka::trace("BackDown: " + archiwum.generic_string());
     // The archive is unpacked and checked beside the data root before anything is offered
     // or changed: a damaged or foreign archive is refused with the data as they were.
+    const auto odmowa = [&](const std::string& powod) {
+        rt::NIEPOWODZENIE("Nie można przywrócić kopii bezpieczeństwa z pliku " + archiwum.generic_string() + ":\r\n" +
+                          powod + ".\r\nDane nie zostały zmienione.");
+        return false;
+    };
+    if (const std::string powod = sprawdzArchiwum(archiwum, korzen); !powod.empty())
+        return odmowa(powod);
     std::unique_ptr<corekit::zip::Rozpakowane> rozpakowane;
     try {
-        rozpakowane = std::make_unique<corekit::zip::Rozpakowane>(archiwum, korzen);
+        std::error_code ec;
+        const std::uint64_t rozmiar = fs::file_size(archiwum, ec);
+        rozpakowane = std::make_unique<corekit::zip::Rozpakowane>(archiwum, korzen, limitRozpakowania(ec ? 0 : rozmiar));
     } catch (const std::exception& e) {
-        rt::NIEPOWODZENIE("Nie można przywrócić kopii bezpieczeństwa z pliku " + archiwum.generic_string() + ":\r\n" +
-                          e.what() + "\r\nDane nie zostały zmienione.");
-        return false;
+        return odmowa(e.what());
     }
+    if (const std::string powod = sprawdzTabele(rozpakowane->katalog()); !powod.empty())
+        return odmowa(powod);
     if (lPytajCzyPrzedPrzywroceniemUtworzycKopie &&
         rt::PYTANIE("Przed przywróceniem kopii bezpieczeństwa zalecane jest utworzenie automatycznej kopii "
                     "bezpieczeństwa.\r\n\r\nCzy chcesz teraz wykonać kopię bezpieczeństwa?")) {

@@ -45,8 +45,10 @@ const char* TwarzBezobslugowa::nazwaRodzaju(rt::MessageKind kind)
 
 void TwarzBezobslugowa::zapisz(const std::string& linia) const
 {
-    std::ofstream out(plik_, std::ios::app | std::ios::binary);
-    out << linia << '\n';
+    if (!plik_.empty()) {
+        std::ofstream out(plik_, std::ios::app | std::ios::binary);
+        out << linia << '\n';
+    }
     std::fprintf(stderr, "%s\n", linia.c_str());
 }
 

@@ -21,6 +21,7 @@ public:
 
 class TwarzBezobslugowa : public rt::MessageFace {
 public:
+    // An empty `plik`: messages on stderr only.
     TwarzBezobslugowa(std::filesystem::path plik, const std::string& odpowiedzi);
     rt::Answer show(const rt::Message& m) override;
 

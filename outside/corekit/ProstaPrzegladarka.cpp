@@ -100,6 +100,7 @@ void ProstaPrzegladarka::czytaj(int ile)
         a->skip(1);
     }
     for (int i = 0; i < ile && !a->eof(); ++i) {
+        wierszRekordu_.emplace(a->recNo(), static_cast<int>(rekordy_.size()));
         rekordy_.push_back(a->recNo());
         a->skip(1);
     }
@@ -136,10 +137,11 @@ int ProstaPrzegladarka::wierszZrodla()
     if (!a || a->eof())
         return -1;
     const std::uint32_t rec = a->recNo();
+    // By the index of record numbers: a search over every row read would make reading a
+    // long list up to its last row quadratic.
     for (;;) {
-        auto it = std::find(rekordy_.begin(), rekordy_.end(), rec);
-        if (it != rekordy_.end())
-            return static_cast<int>(it - rekordy_.begin());
+        if (auto it = wierszRekordu_.find(rec); it != wierszRekordu_.end())
+            return it->second;
         if (koniec_)
             return -1;
         czytaj(Porcja);
@@ -149,6 +151,7 @@ int ProstaPrzegladarka::wierszZrodla()
 void ProstaPrzegladarka::refreshAll()
 {
     rekordy_.clear();
+    wierszRekordu_.clear();
     koniec_ = false;
     czytaj(Porcja);
     przeladuj();

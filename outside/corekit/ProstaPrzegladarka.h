@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace tbl {
@@ -63,6 +64,7 @@ private:
     void wybierzObszar() const;
     void czytaj(int ile);
     std::vector<std::uint32_t> rekordy_;
+    std::unordered_map<std::uint32_t, int> wierszRekordu_;   // record number -> its row
     bool koniec_ = false;
 };
 

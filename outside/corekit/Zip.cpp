@@ -29,43 +29,71 @@ std::uint32_t u32(const std::string& s, std::size_t p)
     return static_cast<std::uint32_t>(u16(s, p)) | (static_cast<std::uint32_t>(u16(s, p + 2)) << 16);
 }
 
-std::string wczytaj(const fs::path& archiwum)
-{
-    std::ifstream in(archiwum, std::ios::binary);
-    if (!in)
-        throw rt::Error("Nie można odczytać pliku " + archiwum.generic_string());
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+// The archive is read in pieces: it may be larger than memory, and nothing is ever sized
+// from what its headers declare.
+class Plik {
+public:
+    explicit Plik(const fs::path& archiwum) : in_(archiwum, std::ios::binary)
+    {
+        if (!in_)
+            throw rt::Error("Nie można odczytać pliku " + archiwum.generic_string());
+        in_.seekg(0, std::ios::end);
+        rozmiar_ = static_cast<std::uint64_t>(in_.tellg());
+    }
+    std::uint64_t rozmiar() const { return rozmiar_; }
+    // `ile` bytes from `od`; throws when the file ends before.
+    std::string czytaj(std::uint64_t od, std::uint64_t ile)
+    {
+        if (od > rozmiar_ || ile > rozmiar_ - od)
+            throw rt::Error("Archiwum jest uszkodzone (dane poza plikiem)");
+        std::string b(static_cast<std::size_t>(ile), '\0');
+        in_.clear();
+        in_.seekg(static_cast<std::streamoff>(od));
+        in_.read(b.data(), static_cast<std::streamsize>(ile));
+        if (!in_)
+            throw rt::Error("Archiwum jest uszkodzone (nie można odczytać danych)");
+        return b;
+    }
+    std::ifstream& strumien() { return in_; }
 
-std::vector<Pozycja> spisZ(const std::string& d)
+private:
+    std::ifstream in_;
+    std::uint64_t rozmiar_ = 0;
+};
+
+std::vector<Pozycja> spisZ(Plik& plik)
 {
     const auto uszkodzone = [](const std::string& co) { return rt::Error("Archiwum jest uszkodzone (" + co + ")"); };
     // The end record lies in the last 22 bytes plus a comment of at most 64 KiB.
-    if (d.size() < 22)
+    if (plik.rozmiar() < 22)
         throw uszkodzone("za krótkie");
-    std::size_t koniec = std::string::npos;
-    const std::size_t od = d.size() > 22 + 0xFFFF ? d.size() - 22 - 0xFFFF : 0;
-    for (std::size_t p = d.size() - 22 + 1; p-- > od;)
-        if (u32(d, p) == 0x06054b50) {
-            koniec = p;
+    const std::uint64_t od = plik.rozmiar() > 22 + 0xFFFF ? plik.rozmiar() - 22 - 0xFFFF : 0;
+    const std::string ogon = plik.czytaj(od, plik.rozmiar() - od);
+    std::size_t k = std::string::npos;
+    for (std::size_t p = ogon.size() - 22 + 1; p-- > 0;)
+        if (u32(ogon, p) == 0x06054b50) {
+            k = p;
             break;
         }
-    if (koniec == std::string::npos)
+    if (k == std::string::npos)
         throw uszkodzone("brak katalogu centralnego");
-    const std::uint16_t ile = u16(d, koniec + 10);
-    const std::uint32_t rozmiarKatalogu = u32(d, koniec + 12);
-    const std::uint32_t poczatek = u32(d, koniec + 16);
-    if (u16(d, koniec + 4) != 0 || u16(d, koniec + 6) != 0)
+    const std::uint64_t koniec = od + k;
+    const std::uint16_t ile = u16(ogon, k + 10);
+    const std::uint32_t rozmiarKatalogu = u32(ogon, k + 12);
+    const std::uint32_t poczatek = u32(ogon, k + 16);
+    if (u16(ogon, k + 4) != 0 || u16(ogon, k + 6) != 0)
         throw rt::Error("Archiwa wieloczęściowe nie są obsługiwane");
     if (poczatek == 0xFFFFFFFFu || ile == 0xFFFF)
         throw rt::Error("Archiwa w formacie ZIP64 nie są obsługiwane");
     if (static_cast<std::uint64_t>(poczatek) + rozmiarKatalogu > koniec)
         throw uszkodzone("katalog centralny poza plikiem");
+    // Bounded by the file: the directory lies inside it.
+    const std::string d = plik.czytaj(poczatek, rozmiarKatalogu);
     std::vector<Pozycja> wynik;
     std::set<std::string> nazwy;
-    std::size_t p = poczatek;
+    std::size_t p = 0;
     for (int i = 0; i < ile; ++i) {
-        if (p + 46 > koniec || u32(d, p) != 0x02014b50)
+        if (p + 46 > d.size() || u32(d, p) != 0x02014b50)
             throw uszkodzone("pozycja katalogu " + std::to_string(i + 1));
         Pozycja e;
         e.flagi = u16(d, p + 8);
@@ -73,12 +101,12 @@ std::vector<Pozycja> spisZ(const std::string& d)
         e.crc = u32(d, p + 16);
         e.rozmiarSpakowany = u32(d, p + 20);
         e.rozmiar = u32(d, p + 24);
-        const std::size_t n = u16(d, p + 28), x = u16(d, p + 30), k = u16(d, p + 32);
+        const std::size_t n = u16(d, p + 28), x = u16(d, p + 30), kom = u16(d, p + 32);
         e.naglowek = u32(d, p + 42);
-        if (p + 46 + n + x + k > koniec)
+        if (p + 46 + n + x + kom > d.size())
             throw uszkodzone("pozycja katalogu " + std::to_string(i + 1));
         e.nazwa = d.substr(p + 46, n);
-        p += 46 + n + x + k;
+        p += 46 + n + x + kom;
         if (!bezpiecznaNazwa(e.nazwa))
             throw rt::Error("Archiwum zawiera niedozwoloną ścieżkę \"" + e.nazwa + "\"");
         std::string klucz = e.nazwa;
@@ -91,27 +119,96 @@ std::vector<Pozycja> spisZ(const std::string& d)
             throw rt::Error("Archiwum jest zaszyfrowane: \"" + e.nazwa + "\"");
         if (e.metoda != 0 && e.metoda != 8)
             throw rt::Error("Nieobsługiwana metoda kompresji w pozycji \"" + e.nazwa + "\"");
+        if (static_cast<std::uint64_t>(e.naglowek) + 30 + e.rozmiarSpakowany > koniec)
+            throw uszkodzone("pozycja \"" + e.nazwa + "\" poza plikiem");
         wynik.push_back(std::move(e));
     }
     return wynik;
 }
 
-std::string inflacja(const char* dane, std::size_t ile, std::size_t rozmiar, const std::string& nazwa)
+// One entry from the archive into `out`, a piece at a time: never more than the entry
+// declares is written, and what was written must match its size and CRC.
+void rozpakujPozycje(Plik& plik, const Pozycja& e, std::ofstream& out)
 {
-    std::string wynik(rozmiar, '\0');
-    z_stream s{};
-    if (inflateInit2(&s, -MAX_WBITS) != Z_OK)
-        throw rt::Error("Nie można rozpakować pozycji \"" + nazwa + "\"");
-    s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(dane));
-    s.avail_in = static_cast<uInt>(ile);
-    s.next_out = reinterpret_cast<Bytef*>(wynik.data());
-    s.avail_out = static_cast<uInt>(rozmiar);
-    const int r = inflate(&s, Z_FINISH);
-    const bool dobrze = r == Z_STREAM_END && s.total_out == rozmiar;
-    inflateEnd(&s);
-    if (!dobrze)
-        throw rt::Error("Archiwum jest uszkodzone (pozycja \"" + nazwa + "\")");
-    return wynik;
+    const auto uszkodzona = [&] { return rt::Error("Archiwum jest uszkodzone (pozycja \"" + e.nazwa + "\")"); };
+    const std::string naglowek = plik.czytaj(e.naglowek, 30);
+    if (u32(naglowek, 0) != 0x04034b50)
+        throw rt::Error("Archiwum jest uszkodzone (nagłówek pozycji \"" + e.nazwa + "\")");
+    const std::uint64_t start = std::uint64_t{e.naglowek} + 30 + u16(naglowek, 26) + u16(naglowek, 28);
+    if (start > plik.rozmiar() || e.rozmiarSpakowany > plik.rozmiar() - start)
+        throw rt::Error("Archiwum jest uszkodzone (pozycja \"" + e.nazwa + "\" poza plikiem)");
+    if (e.metoda == 0 && e.rozmiarSpakowany != e.rozmiar)
+        throw uszkodzona();
+    std::ifstream& in = plik.strumien();
+    in.clear();
+    in.seekg(static_cast<std::streamoff>(start));
+    constexpr std::size_t Kawalek = 64 * 1024;
+    std::vector<char> wejscie(Kawalek), wyjscie(Kawalek);
+    uLong crc = crc32(0L, Z_NULL, 0);
+    std::uint64_t zapisane = 0;
+    const auto zapisz = [&](const char* b, std::size_t n) {
+        if (n > e.rozmiar - zapisane)
+            throw uszkodzona();   // more than the entry declares
+        crc = crc32(crc, reinterpret_cast<const Bytef*>(b), static_cast<uInt>(n));
+        out.write(b, static_cast<std::streamsize>(n));
+        zapisane += n;
+    };
+    z_stream z{};
+    const bool deflate = e.metoda == 8;
+    if (deflate && inflateInit2(&z, -MAX_WBITS) != Z_OK)
+        throw rt::Error("Nie można rozpakować pozycji \"" + e.nazwa + "\"");
+    struct Koniec {
+        z_stream* z;
+        bool on;
+        ~Koniec() { if (on) inflateEnd(z); }
+    } koniec{&z, deflate};
+    std::uint64_t zostalo = e.rozmiarSpakowany;
+    bool zakonczone = !deflate;
+    while (zostalo > 0) {
+        const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(zostalo, Kawalek));
+        in.read(wejscie.data(), static_cast<std::streamsize>(n));
+        if (!in)
+            throw uszkodzona();
+        zostalo -= n;
+        if (!deflate) {
+            zapisz(wejscie.data(), n);
+            continue;
+        }
+        z.next_in = reinterpret_cast<Bytef*>(wejscie.data());
+        z.avail_in = static_cast<uInt>(n);
+        while (z.avail_in > 0 && !zakonczone) {
+            z.next_out = reinterpret_cast<Bytef*>(wyjscie.data());
+            z.avail_out = static_cast<uInt>(Kawalek);
+            const int r = inflate(&z, Z_NO_FLUSH);
+            if (r != Z_OK && r != Z_STREAM_END)
+                throw uszkodzona();
+            zapisz(wyjscie.data(), Kawalek - z.avail_out);
+            zakonczone = r == Z_STREAM_END;
+            if (r == Z_OK && z.avail_out != 0 && z.avail_in == 0)
+                break;
+        }
+    }
+    if (deflate && !zakonczone) {
+        // The output buffer may have held back the stream's last bytes.
+        for (;;) {
+            z.next_out = reinterpret_cast<Bytef*>(wyjscie.data());
+            z.avail_out = static_cast<uInt>(Kawalek);
+            const int r = inflate(&z, Z_FINISH);
+            if (r != Z_OK && r != Z_STREAM_END && r != Z_BUF_ERROR)
+                throw uszkodzona();
+            zapisz(wyjscie.data(), Kawalek - z.avail_out);
+            if (r == Z_STREAM_END) {
+                zakonczone = true;
+                break;
+            }
+            if (z.avail_out != 0)
+                break;
+        }
+    }
+    if (!zakonczone || zapisane != e.rozmiar)
+        throw uszkodzona();
+    if (crc != e.crc)
+        throw rt::Error("Archiwum jest uszkodzone (suma kontrolna pozycji \"" + e.nazwa + "\")");
 }
 
 } // namespace
@@ -135,12 +232,29 @@ bool bezpiecznaNazwa(const std::string& nazwa)
     return true;
 }
 
-std::vector<Pozycja> spis(const fs::path& archiwum) { return spisZ(wczytaj(archiwum)); }
-
-int rozpakuj(const fs::path& archiwum, const fs::path& cel)
+std::vector<Pozycja> spis(const fs::path& archiwum)
 {
-    const std::string d = wczytaj(archiwum);
-    const std::vector<Pozycja> pozycje = spisZ(d);   // every name checked before any write
+    Plik plik(archiwum);
+    return spisZ(plik);
+}
+
+std::uint64_t rozmiarPoRozpakowaniu(const std::vector<Pozycja>& pozycje)
+{
+    std::uint64_t suma = 0;
+    for (const Pozycja& e : pozycje)
+        suma += e.rozmiar;
+    return suma;
+}
+
+int rozpakuj(const fs::path& archiwum, const fs::path& cel, std::uint64_t limit)
+{
+    Plik plik(archiwum);
+    const std::vector<Pozycja> pozycje = spisZ(plik);   // every name checked before any write
+    // The declared sizes bound what is written (each entry is cut off past its own), so the
+    // whole is checked against the limit before anything is written.
+    if (rozmiarPoRozpakowaniu(pozycje) > limit)
+        throw rt::Error("Archiwum po rozpakowaniu zajęłoby " + std::to_string(rozmiarPoRozpakowaniu(pozycje) >> 20) +
+                        " MB, więcej niż dozwolone " + std::to_string(limit >> 20) + " MB");
     std::error_code ec;
     fs::create_directories(cel, ec);
     if (!fs::is_directory(cel, ec))
@@ -158,30 +272,14 @@ int rozpakuj(const fs::path& archiwum, const fs::path& cel)
             fs::create_directories(cala, ec);
             continue;
         }
-        const std::size_t h = e.naglowek;
-        if (h + 30 > d.size() || u32(d, h) != 0x04034b50)
-            throw rt::Error("Archiwum jest uszkodzone (nagłówek pozycji \"" + e.nazwa + "\")");
-        const std::size_t start = h + 30 + u16(d, h + 26) + u16(d, h + 28);
-        if (start + e.rozmiarSpakowany > d.size())
-            throw rt::Error("Archiwum jest uszkodzone (pozycja \"" + e.nazwa + "\" poza plikiem)");
-        std::string dane;
-        if (e.metoda == 0) {
-            if (e.rozmiarSpakowany != e.rozmiar)
-                throw rt::Error("Archiwum jest uszkodzone (pozycja \"" + e.nazwa + "\")");
-            dane.assign(d, start, e.rozmiar);
-        } else {
-            dane = inflacja(d.data() + start, e.rozmiarSpakowany, e.rozmiar, e.nazwa);
-        }
-        const uLong crc = crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(dane.data()),
-                                static_cast<uInt>(dane.size()));
-        if (crc != e.crc)
-            throw rt::Error("Archiwum jest uszkodzone (suma kontrolna pozycji \"" + e.nazwa + "\")");
         fs::create_directories(cala.parent_path(), ec);
         // A name met twice, or a folder entry under a file name, is refused rather than merged.
         if (fs::exists(fs::symlink_status(cala, ec)))
             throw rt::Error("Archiwum zawiera powtórzoną pozycję \"" + e.nazwa + "\"");
         std::ofstream out(cala, std::ios::binary | std::ios::trunc);
-        out.write(dane.data(), static_cast<std::streamsize>(dane.size()));
+        if (!out)
+            throw rt::Error("Nie można zapisać pliku " + cala.generic_string());
+        rozpakujPozycje(plik, e, out);
         out.close();
         if (!out)
             throw rt::Error("Nie można zapisać pliku " + cala.generic_string());
@@ -219,11 +317,12 @@ fs::path bezKoncowego(const fs::path& p)
 
 } // namespace
 
-Rozpakowane::Rozpakowane(const fs::path& archiwum, const fs::path& cel) : cel_(bezKoncowego(cel)), nowe_(obok(cel_, "nowe"))
+Rozpakowane::Rozpakowane(const fs::path& archiwum, const fs::path& cel, std::uint64_t limit)
+    : cel_(bezKoncowego(cel)), nowe_(obok(cel_, "nowe"))
 {
     std::error_code ec;
     try {
-        plikow_ = rozpakuj(archiwum, nowe_);
+        plikow_ = rozpakuj(archiwum, nowe_, limit);
         if (plikow_ == 0)
             throw rt::Error("Archiwum nie zawiera plików");
     } catch (...) {

@@ -33,20 +33,31 @@ bool bezpiecznaNazwa(const std::string& nazwa);
 // encrypted or otherwise unsupported entry, or an unsafe name.
 std::vector<Pozycja> spis(const std::filesystem::path& archiwum);
 
-// Unpacks every entry under `cel` (created when missing), checking each entry's size and
-// CRC. Throws rt::Error with the reason; what was written so far stays for the caller to
-// remove (callers unpack into a folder of their own). Returns the number of files.
-int rozpakuj(const std::filesystem::path& archiwum, const std::filesystem::path& cel);
+// The size of the entries once unpacked, as the archive declares it.
+std::uint64_t rozmiarPoRozpakowaniu(const std::vector<Pozycja>& pozycje);
+
+constexpr std::uint64_t BezLimitu = ~std::uint64_t{0};
+
+// Unpacks every entry under `cel` (created when missing), a piece at a time, checking each
+// entry's size and CRC; an archive declaring more than `limit` bytes in all is refused
+// before anything is written, and no entry is written past its declared size. Throws
+// rt::Error with the reason; what was written so far stays for the caller to remove
+// (callers unpack into a folder of their own). Returns the number of files.
+int rozpakuj(const std::filesystem::path& archiwum, const std::filesystem::path& cel,
+             std::uint64_t limit = BezLimitu);
 
 // An archive unpacked and checked in a folder beside its target, waiting to be swapped in;
 // the folder goes when the object does.
 class Rozpakowane {
 public:
-    Rozpakowane(const std::filesystem::path& archiwum, const std::filesystem::path& cel);
+    Rozpakowane(const std::filesystem::path& archiwum, const std::filesystem::path& cel,
+                std::uint64_t limit = BezLimitu);
     ~Rozpakowane();
     Rozpakowane(const Rozpakowane&) = delete;
     Rozpakowane& operator=(const Rozpakowane&) = delete;
     int plikow() const { return plikow_; }
+    // The folder holding the unpacked entries until they are swapped in.
+    const std::filesystem::path& katalog() const { return nowe_; }
     // Swaps the unpacked entries into the target (see zastapZawartosc); once only.
     void zamien(const std::vector<std::string>& zachowaj = {});
 

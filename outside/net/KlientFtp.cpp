@@ -153,7 +153,16 @@ std::optional<AdresFtp> AdresFtp::z(const std::string& adres)
         if (std::tolower(static_cast<unsigned char>(adres[i])) != schemat[i])
             return std::nullopt;
     const std::string reszta = adres.substr(schemat.size());
-    const std::size_t ukosnik = reszta.find('/');
+    std::size_t ukosnik = reszta.find('/');
+    // A password typed with an unencoded '/' ("jan:ab/cd@serwer/..."): the user part runs to
+    // the '@', as the masking takes it. A port before the '/' ("serwer:21/a@b") is no password.
+    if (const std::size_t malpa = reszta.find('@'); malpa != std::string::npos && ukosnik < malpa) {
+        const std::size_t dwukropek = reszta.find(':');
+        const std::string poDwukropku =
+            dwukropek < ukosnik ? reszta.substr(dwukropek + 1, ukosnik - dwukropek - 1) : std::string("0");
+        if (poDwukropku.empty() || poDwukropku.find_first_not_of("0123456789") != std::string::npos)
+            ukosnik = reszta.find('/', malpa);
+    }
     std::string wladza = reszta.substr(0, ukosnik);
     AdresFtp a;
     if (ukosnik != std::string::npos)
@@ -186,18 +195,7 @@ std::string AdresFtp::doPokazania() const
     return "ftp://" + host + (port != 21 ? ":" + std::to_string(port) : std::string()) + "/" + sciezka;
 }
 
-std::string ukryjDaneLogowania(const std::string& adres)
-{
-    const std::size_t schemat = adres.find("://");
-    if (schemat == std::string::npos)
-        return adres;
-    const std::size_t poczatek = schemat + 3;
-    const std::size_t koniec = adres.find('/', poczatek);
-    const std::size_t malpa = adres.rfind('@', koniec == std::string::npos ? std::string::npos : koniec);
-    if (malpa == std::string::npos || malpa < poczatek)
-        return adres;
-    return adres.substr(0, poczatek) + "***" + adres.substr(malpa);
-}
+std::string ukryjDaneLogowania(const std::string& adres) { return rt::maskAddressCredentials(adres); }
 
 KlientFtp::KlientFtp(const std::string& folder, Ustawienia ustawienia) : adres_(AdresFtp::z(folder)), ust_(std::move(ustawienia))
 {

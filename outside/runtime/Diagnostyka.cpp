@@ -3,6 +3,7 @@
 
 #include "Error.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -49,11 +50,53 @@ std::string oneLine(std::string_view text) {
 std::string errorLine(std::string_view step, std::string_view errorText) {
     std::string line = timestamp() + " BŁĄD";
     if (!step.empty()) line += " [" + oneLine(step) + "]";
-    line += ": " + oneLine(errorText);
+    line += ": " + oneLine(maskAddressCredentialsInText(errorText));
     return line;
 }
 
+// The end of the user part of an address whose authority starts at `from` and which ends at
+// `to`: its last '@', since a password may hold unencoded '/' and '@' (a path holding an '@'
+// is masked too far rather than a password too little); npos when there is none.
+std::size_t credentialsEnd(std::string_view t, std::size_t from, std::size_t to) {
+    if (to <= from) return std::string_view::npos;
+    const std::size_t at = t.substr(0, to).rfind('@');
+    return at == std::string_view::npos || at < from ? std::string_view::npos : at;
+}
+
+// In running text the user part is the longest one that could be a user part: an '@' with a
+// '/' and a space before it belongs to something after the address (an e-mail address).
+bool plausibleUser(std::string_view user) {
+    return user.find('/') == std::string_view::npos || user.find_first_of(" \t") == std::string_view::npos;
+}
+
+std::string maskAddresses(std::string_view text, bool whole) {
+    std::string out;
+    std::size_t i = 0;
+    for (;;) {
+        const std::size_t scheme = text.find("://", i);
+        if (scheme == std::string_view::npos) break;
+        const std::size_t from = scheme + 3;
+        std::size_t to = text.size();
+        if (!whole) to = std::min({text.find_first_of("\r\n", from), text.find("://", from), text.size()});
+        std::size_t at = credentialsEnd(text, from, to);
+        while (!whole && at != std::string_view::npos && !plausibleUser(text.substr(from, at - from)))
+            at = credentialsEnd(text, from, at);
+        out.append(text.substr(i, from - i));
+        if (at != std::string_view::npos) {
+            out += "***";
+            i = at;
+        } else {
+            i = from;
+        }
+    }
+    out.append(text.substr(i));
+    return out;
+}
+
 } // namespace
+
+std::string maskAddressCredentials(std::string_view address) { return maskAddresses(address, true); }
+std::string maskAddressCredentialsInText(std::string_view text) { return maskAddresses(text, false); }
 
 void Diagnostyka::wlacz(const std::filesystem::path& path) {
     State& s = state();
@@ -76,7 +119,7 @@ void Diagnostyka::trace(std::string_view text) {
     State& s = state();
     std::lock_guard lock(s.mutex);
     if (!s.on) return;
-    s.trace << timestamp() << ' ' << oneLine(text) << '\n';
+    s.trace << timestamp() << ' ' << oneLine(maskAddressCredentialsInText(text)) << '\n';
     s.trace.flush();  // the line must survive a crash that follows it
 }
 

@@ -49,5 +49,13 @@ std::string maskSecret(std::string_view secret);
 // The text with every occurrence of each non-empty secret replaced by "***", for lines
 // that quote requests or replies holding a secret.
 std::string maskSecrets(std::string_view text, std::initializer_list<std::string_view> secrets);
+// One address ("ftp://user:password@host/path") with its whole user part as "***". The user
+// part runs to the address's last "@", so a password with an unencoded "/" or "@" is masked
+// whole.
+std::string maskAddressCredentials(std::string_view address);
+// Every address ("scheme://...") in a text masked as above, up to its last "@" before the
+// line's end or the next address that is not an e-mail address after it. The trace, the
+// error record and the messages pass their texts through it.
+std::string maskAddressCredentialsInText(std::string_view text);
 
 } // namespace rt

@@ -131,6 +131,7 @@ struct Node {
     Tok op = Tok::End;  // Binary
     int depth = 0, index = 0;  // Param: frames up, slot
     int params = 0;            // BlockLit
+    int height = 1;            // levels of the tree from this node down
     std::size_t pos = 0;
     std::vector<std::unique_ptr<Node>> kids;  // Send: kids[0] is the receiver
 };
@@ -141,6 +142,9 @@ struct Frame {
 };
 
 constexpr int MaxNesting = 200;  // data texts must not exhaust the stack
+// Chains ("1+1+...", ".AND.", "=", ":") are read in loops but make a tree one level deeper per
+// term, and evaluating or freeing the tree recurses down it: a longer chain is refused.
+constexpr int MaxHeight = 1000;
 
 class Parser {
 public:
@@ -168,6 +172,16 @@ private:
         Parser& p;
     };
 
+    // A node whose kids are in place: its height is checked against the limit.
+    std::unique_ptr<Node> done(std::unique_ptr<Node> n) {
+        int h = 0;
+        for (const auto& k : n->kids) h = std::max(h, k->height);
+        n->height = h + 1;
+        if (n->height > MaxHeight)
+            syntaxError(src_, n->pos, "wyrażenie zbyt złożone (ponad " + std::to_string(MaxHeight) + " poziomów)");
+        return n;
+    }
+
     static std::unique_ptr<Node> make(Kind k, std::size_t pos) {
         auto n = std::make_unique<Node>();
         n->kind = k;
@@ -182,7 +196,7 @@ private:
         auto n = make(Kind::List, first->pos);
         n->kids.push_back(std::move(first));
         while (accept(Tok::Comma)) n->kids.push_back(expr());
-        return n;
+        return done(std::move(n));
     }
 
     std::unique_ptr<Node> expr() { Nest guard(*this); return orExpr(); }
@@ -193,7 +207,7 @@ private:
             auto n = make(Kind::Or, take().pos);
             n->kids.push_back(std::move(l));
             n->kids.push_back(andExpr());
-            l = std::move(n);
+            l = done(std::move(n));
         }
         return l;
     }
@@ -203,7 +217,7 @@ private:
             auto n = make(Kind::And, take().pos);
             n->kids.push_back(std::move(l));
             n->kids.push_back(notExpr());
-            l = std::move(n);
+            l = done(std::move(n));
         }
         return l;
     }
@@ -212,7 +226,7 @@ private:
             Nest guard(*this);
             auto n = make(Kind::Not, take().pos);
             n->kids.push_back(notExpr());
-            return n;
+            return done(std::move(n));
         }
         return compare();
     }
@@ -228,7 +242,7 @@ private:
             n->op = t.kind;
             n->kids.push_back(std::move(l));
             n->kids.push_back(additive());
-            l = std::move(n);
+            l = done(std::move(n));
         }
         return l;
     }
@@ -240,7 +254,7 @@ private:
             n->op = t.kind;
             n->kids.push_back(std::move(l));
             n->kids.push_back(unary());
-            l = std::move(n);
+            l = done(std::move(n));
         }
         return l;
     }
@@ -252,7 +266,7 @@ private:
             if (t.kind == Tok::Plus) return operand;
             auto n = make(Kind::Neg, t.pos);
             n->kids.push_back(std::move(operand));
-            return n;
+            return done(std::move(n));
         }
         return postfix();
     }
@@ -265,7 +279,7 @@ private:
             n->name = take().text;
             n->kids.push_back(std::move(l));
             if (accept(Tok::LParen)) arguments(*n);
-            l = std::move(n);
+            l = done(std::move(n));
         }
         return l;
     }
@@ -326,7 +340,7 @@ private:
             n->kids.push_back(list());
             scopes_.pop_back();
             expect(Tok::RBrace, "oczekiwano '}'");
-            return n;
+            return done(std::move(n));
         }
         auto n = make(Kind::ArrayLit, open.pos);  // {a, b, c}
         if (accept(Tok::RBrace)) return n;
@@ -334,7 +348,7 @@ private:
             n->kids.push_back(expr());
             if (accept(Tok::Comma)) continue;
             expect(Tok::RBrace, "oczekiwano '}' lub ','");
-            return n;
+            return done(std::move(n));
         }
     }
     std::unique_ptr<Node> name() {
@@ -346,7 +360,7 @@ private:
             arguments(*n);
             if (n->kind == Kind::If && (n->kids.size() < 2 || n->kids.size() > 3))
                 syntaxError(src_, id.pos, id.text + " wymaga dwóch lub trzech argumentów");
-            return n;
+            return done(std::move(n));
         }
         if (accept(Tok::Arrow)) {
             if (peek().kind != Tok::Ident) syntaxError(src_, peek().pos, "oczekiwano nazwy po '->'");

@@ -2,6 +2,8 @@
 // message functions built on them.
 #include "Messages.h"
 
+#include "Diagnostyka.h"
+
 #include <algorithm>
 #include <mutex>
 
@@ -36,7 +38,7 @@ Answer show(MessageKind kind, const std::string& text, const std::string& title 
             const std::string& key = {}) {
     Message m;
     m.kind = kind;
-    m.text = text;
+    m.text = maskAddressCredentialsInText(text);
     m.title = title;
     m.hideKey = key;
     // Held while the face shows the message, so a face replaced meanwhile stays alive.
@@ -151,7 +153,7 @@ void POWIADOMIENIEZMOZLIWOSCIAUKRYCIA(const std::string& text, const std::string
 int PytanieCustomowe(const std::string& text, const std::string& title, const std::vector<std::string>& buttons) {
     Message m;
     m.kind = MessageKind::PytanieCustomowe;
-    m.text = text;
+    m.text = maskAddressCredentialsInText(text);
     m.title = title;
     m.buttons = buttons;
     const std::shared_ptr<MessageFace> face = currentFace();
@@ -164,7 +166,7 @@ int PytanieCustomowe(const std::string& text, const std::string& title, const st
 void PowiadomienieNaCzas(const std::string& text, int seconds) {
     Message m;
     m.kind = MessageKind::PowiadomienieNaCzas;
-    m.text = text;
+    m.text = maskAddressCredentialsInText(text);
     m.timeoutSeconds = seconds;
     const std::shared_ptr<MessageFace> face = currentFace();
     face->show(m);

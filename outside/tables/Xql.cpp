@@ -13,6 +13,10 @@ namespace tbl {
 
 namespace {
 
+// What the authorizer last refused, for the error text: SQLite itself says only "not authorized".
+thread_local std::string odmowa;
+
+
 std::string upper(std::string_view s) {
     std::string r(s);
     for (char& c : r)
@@ -333,6 +337,12 @@ std::unique_ptr<XqlResult> prepare(std::string_view query, const std::vector<rt:
             }
             break;
         }
+        if (rc == SQLITE_AUTH) {
+            const std::string co = odmowa.empty() ? std::string("polecenie") : odmowa;
+            odmowa.clear();
+            throw rt::Error("Zapytanie zawiera niedozwolone polecenie " + co +
+                            ": zapytania działają tylko na tabelach programu.");
+        }
         const std::string msg = sqlite3_errmsg(db);
         if (tr.hiddenRecno && msg.find("rowid") != std::string::npos) {
             // a view or a table without rowid: the result goes without record numbers
@@ -470,6 +480,38 @@ std::uint64_t open(std::string_view query, const std::vector<rt::Value>& values,
 
 // ---- the Utilkit calls ---------------------------------------------------------------
 
+namespace {
+
+// Query texts come partly from data: the engine reads and writes the program's tables and
+// nothing else, so it never attaches a file, detaches one or changes its own settings.
+int straznik(void*, int akcja, const char* a1, const char* a2, const char*, const char*) {
+    switch (akcja) {
+    case SQLITE_ATTACH:
+        odmowa = "ATTACH";
+        return SQLITE_DENY;
+    case SQLITE_DETACH:
+        odmowa = "DETACH";
+        return SQLITE_DENY;
+    case SQLITE_PRAGMA:
+        // A pragma with a value sets it; without one it only reads.
+        if (a2) {
+            odmowa = "PRAGMA " + std::string(a1 ? a1 : "");
+            return SQLITE_DENY;
+        }
+        return SQLITE_OK;
+    case SQLITE_FUNCTION:
+        if (a2 && upper(a2) == "LOAD_EXTENSION") {
+            odmowa = "load_extension";
+            return SQLITE_DENY;
+        }
+        return SQLITE_OK;
+    default:
+        return SQLITE_OK;
+    }
+}
+
+} // namespace
+
 sqlite3* xqlDatabase() {
     // Kept for the life of the process and never closed: results still open at exit
     // hold statements on it.
@@ -477,6 +519,8 @@ sqlite3* xqlDatabase() {
         sqlite3* d = nullptr;
         if (sqlite3_open(":memory:", &d) != SQLITE_OK) throw rt::Error("Nie można uruchomić silnika zapytań SQLite.");
         sqlitedbf::registerOn(d);
+        sqlite3_set_authorizer(d, straznik, nullptr);
+        sqlite3_limit(d, SQLITE_LIMIT_ATTACHED, 0);
         sqlite3_create_function(d, "xql_identity", 0, SQLITE_UTF8, nullptr, identityFunction, nullptr, nullptr);
         sqlite3_create_function(d, "UPPER", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, upperFunction, nullptr,
                                 nullptr);

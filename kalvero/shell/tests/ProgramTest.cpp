@@ -9,8 +9,10 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 #include <unistd.h>
@@ -25,6 +27,7 @@ struct Wynik {
     int kod = -1;
     std::string komunikaty;
     std::string bledy;
+    double sekundy = 0;
 };
 
 std::string czytaj(const fs::path& p)
@@ -53,7 +56,8 @@ protected:
     }
     void TearDown() override { fs::remove_all(baza); }
 
-    Wynik uruchom(const QStringList& argumenty, bool ekran = true, const QString& odpowiedzi = {})
+    Wynik uruchom(const QStringList& argumenty, bool ekran = true, const QString& odpowiedzi = {},
+                  const std::vector<std::pair<QString, QString>>& srodowisko = {}, bool zapisKomunikatow = true)
     {
         const fs::path plikKomunikatow = baza / "komunikaty.txt";
         fs::remove(plikKomunikatow);
@@ -65,18 +69,25 @@ protected:
         if (ekran)
             env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("XDG_CONFIG_HOME", QString::fromStdString((baza / "cfg").string()));
-        env.insert("KALVERO_KOMUNIKATY", QString::fromStdString(plikKomunikatow.string()));
+        if (zapisKomunikatow)
+            env.insert("KALVERO_KOMUNIKATY", QString::fromStdString(plikKomunikatow.string()));
+        else
+            env.remove("KALVERO_KOMUNIKATY");
         env.insert("KALVERO_ODPOWIEDZI", odpowiedzi);
+        for (const auto& [nazwa, wartosc] : srodowisko)
+            env.insert(nazwa, wartosc);
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(QString::fromStdString((katalogRoboczy.empty() ? katalogProgramu : katalogRoboczy).string()));
         p.start(QString::fromStdString((katalogProgramu / "kalvero").string()), argumenty);
         Wynik w;
+        const auto start = std::chrono::steady_clock::now();
         if (!p.waitForFinished(60000)) {
             p.kill();
             p.waitForFinished();
             ADD_FAILURE() << "the program did not end";
             return w;
         }
+        w.sekundy = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         w.kod = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
         w.komunikaty = czytaj(plikKomunikatow);
         w.bledy = p.readAllStandardError().toStdString();
@@ -220,4 +231,81 @@ TEST_F(ProgramTest, NetworkVersionWorksOnTheServersDataWithoutTheLock)
         tabeleRoku = tabeleRoku || e.path().extension() == ".dbf";
     EXPECT_TRUE(tabeleRoku) << "the maintenance ran on the server's year";
     EXPECT_FALSE(fs::exists(korzen / std::to_string(rokBiezacy())));
+}
+
+// The maintenance run never waits for a user: on a root it cannot maintain it ends within
+// seconds with a message and exit code 1, also without a message file (messages on stderr).
+TEST_F(ProgramTest, MaintenanceRunEndsWithACodeOnEveryRoot)
+{
+    struct Przypadek {
+        const char* opis;
+        std::function<void()> przygotuj;
+        int kod;
+        std::string komunikat;
+    };
+    const fs::path rok = korzen / std::to_string(rokBiezacy());
+    const std::vector<Przypadek> przypadki{
+        {"empty root", [] {}, 1, "nie ma danych żadnego roku"},
+        {"only last year's folder", [&] { fs::create_directories(korzen / std::to_string(rokBiezacy() - 1)); }, 1,
+         "brak katalogu danych roku " + std::to_string(rokBiezacy())},
+        {"healthy year", [&] { fs::create_directories(rok); }, 0, ""},
+        {"damaged table",
+         [&] {
+             fs::create_directories(rok);
+             ASSERT_EQ(uruchom({"-x"}).kod, 0);
+             const tbl::TableDef* def = nullptr;
+             for (const auto& nazwa : tbl::Dictionary::instance().names())
+                 if (const tbl::TableDef* d = tbl::Dictionary::instance().find(nazwa); d && d->folder == tbl::Folder::Year)
+                     def = d;
+             ASSERT_TRUE(def);
+             std::ofstream(rok / def->fileName, std::ios::trunc) << "to nie jest tabela";
+         },
+         1, "Nie udało się otworzyć tabel"},
+    };
+    for (const bool zPlikiem : {true, false})
+        for (const Przypadek& p : przypadki) {
+            SCOPED_TRACE(std::string(p.opis) + (zPlikiem ? ", message file" : ", stderr only"));
+            fs::remove_all(korzen);
+            p.przygotuj();
+            const Wynik w = uruchom({"-x"}, true, {}, {}, zPlikiem);
+            EXPECT_EQ(w.kod, p.kod) << w.komunikaty << w.bledy;
+            EXPECT_LT(w.sekundy, 20.0);
+            const std::string& gdzie = zPlikiem ? w.komunikaty : w.bledy;
+            if (p.kod != 0) {
+                EXPECT_NE(gdzie.find("NIEPOWODZENIE: "), std::string::npos) << gdzie;
+                EXPECT_NE(gdzie.find(p.komunikat), std::string::npos) << gdzie;
+            } else {
+                EXPECT_EQ(gdzie.find("NIEPOWODZENIE"), std::string::npos) << gdzie;
+            }
+        }
+}
+
+// The company source of the office mode may hold an FTP password: given in a file or the
+// environment it never reaches the messages, stderr or the trace, whatever it holds.
+TEST_F(ProgramTest, CompanySourceWithAPasswordStaysOutOfMessagesAndTrace)
+{
+    const std::string haslo = "ta/jn@e:h";
+    const std::string zrodlo = "ftp://jan:" + haslo + "@127.0.0.1:1/Firma.zip";
+    const fs::path plik = baza / "zrodlo.txt";
+    std::ofstream(plik) << zrodlo << "\n";
+    const std::vector<std::pair<QStringList, std::vector<std::pair<QString, QString>>>> sposoby{
+        {{"-f", QString::fromStdString("@" + plik.string()), "0", "-d", "-x"}, {}},
+        {{"-f", "", "0", "-d", "-x"}, {{"KALVERO_FIRMA_ZRODLO", QString::fromStdString(zrodlo)}}},
+        {{"-f", QString::fromStdString(zrodlo), "0", "-d", "-x"}, {}},
+    };
+    for (const auto& [argumenty, srodowisko] : sposoby) {
+        SCOPED_TRACE(argumenty.join(' ').toStdString());
+        fs::remove_all(katalogProgramu / "Raporty");
+        const Wynik w = uruchom(argumenty, true, {}, srodowisko);
+        EXPECT_NE(w.kod, 0);
+        EXPECT_NE(w.komunikaty.find("serwerem FTP"), std::string::npos) << w.komunikaty;
+        const std::string slad = czytaj(katalogProgramu / "Raporty" / "Diagnostyka.txt");
+        EXPECT_NE(slad.find("zapamietaj firme parametr: ftp://***@127.0.0.1:1/Firma.zip"), std::string::npos) << slad;
+        for (const std::string* t : {&w.komunikaty, &w.bledy, &slad})
+            EXPECT_EQ(t->find("jn@e"), std::string::npos) << *t;
+    }
+    // No source anywhere: said so, and nothing started.
+    const Wynik w = uruchom({"-f"}, true, {}, {{"KALVERO_FIRMA_ZRODLO", ""}});
+    EXPECT_EQ(w.kod, 1);
+    EXPECT_NE(w.bledy.find("KALVERO_FIRMA_ZRODLO"), std::string::npos) << w.bledy;
 }

@@ -54,6 +54,7 @@ struct Wpis {
     std::string dane;
     bool deflacja = false;
     bool zlaSuma = false;
+    long long rozmiar = -1;   // the size declared unpacked; -1: the true one
 };
 std::string zip(const std::vector<Wpis>& wpisy)
 {
@@ -92,8 +93,9 @@ std::string zip(const std::vector<Wpis>& wpisy)
         u16(plik, metoda);
         u32(plik, 0);
         u32(plik, crc);
+        const unsigned long rozmiar = w.rozmiar >= 0 ? static_cast<unsigned long>(w.rozmiar) : w.dane.size();
         u32(plik, dane.size());
-        u32(plik, w.dane.size());
+        u32(plik, rozmiar);
         u16(plik, static_cast<unsigned>(w.nazwa.size()));
         u16(plik, 0);
         plik += w.nazwa + dane;
@@ -105,7 +107,7 @@ std::string zip(const std::vector<Wpis>& wpisy)
         u32(katalog, 0);
         u32(katalog, crc);
         u32(katalog, dane.size());
-        u32(katalog, w.dane.size());
+        u32(katalog, rozmiar);
         u16(katalog, static_cast<unsigned>(w.nazwa.size()));
         for (int i = 0; i < 4; ++i)
             u16(katalog, 0);
@@ -185,6 +187,17 @@ protected:
             w.push_back(t->getC("KOD"));
         return w;
     }
+    // The bytes of a year's table holding one row, as the program writes it.
+    std::string tabela()
+    {
+        const fs::path folder = baza / "tabela";
+        fs::create_directories(folder);
+        wiersze(folder, {"T"});
+        tbl::WorkAreas::instance().closeAll();
+        const std::string t = czytaj(folder / "KOPIATEST.dbf");
+        fs::remove_all(folder);
+        return t;
+    }
     fs::path kopia()
     {
         const rt::Value b = rt::createByClassName("BackUp");
@@ -239,7 +252,7 @@ TEST_F(KopieTest, ABackupComesBackWithItsDataAndTheRunningLockFileStays)
     const auto przed = obokKorzenia();
     komunikaty->clear();
 
-    EXPECT_FALSE(przywroc(plik));
+    EXPECT_FALSE(przywroc(plik)) << ::testing::PrintToString(komunikaty->texts());
     EXPECT_EQ(wiersze(dane / "2025"), (std::vector<std::string>{"A", "B"}));
     EXPECT_EQ(czytaj(dane / "Tabele" / "WSPOLNA.txt"), "wspólne");
     EXPECT_FALSE(fs::exists(dane / "2026")) << "the data root holds exactly the backup";
@@ -257,7 +270,8 @@ TEST_F(KopieTest, DeflatedEntriesOfAnotherWriterAreRestoredAndTheCurrentYearStay
     fs::create_directories(dane / "2024");
     const std::string tekst(5000, 'x');
     const fs::path plik = baza / "obca.zip";
-    zapisz(plik, zip({{"2025/", ""}, {"2025/DANE.txt", tekst, true}, {"2024\\STARY.txt", "stary"}}));
+    zapisz(plik, zip({{"2025/", ""}, {"2025/DANE.txt", tekst, true}, {"2024\\STARY.txt", "stary"},
+                      {"2025/KOPIATEST.dbf", tabela(), true}}));
     EXPECT_FALSE(przywroc(plik));
     EXPECT_EQ(czytaj(dane / "2025" / "DANE.txt"), tekst);
     EXPECT_EQ(czytaj(dane / "2024" / "STARY.txt"), "stary");
@@ -268,7 +282,8 @@ TEST_F(KopieTest, ADamagedOrHostileArchiveChangesNothingAndSaysSo)
 {
     wiersze(dane / "2025", {"A"});
     zapisz(dane / "Kontrola.dbf", "k");
-    const std::string dobry = zip({{"2025/X.txt", "x"}});
+    const std::string t = tabela();
+    const std::string dobry = zip({{"2025/X.txt", "x"}, {"2025/KOPIATEST.dbf", t}});
     struct Przypadek {
         std::string opis;
         std::string tresc;
@@ -280,11 +295,23 @@ TEST_F(KopieTest, ADamagedOrHostileArchiveChangesNothingAndSaysSo)
              {"backslash parent", zip({{"..\\x", "zly"}}), "niedozwoloną ścieżkę"},
              {"absolute", zip({{"/tmp/kalvero-kopie-x", "zly"}}), "niedozwoloną ścieżkę"},
              {"drive", zip({{"C:/x", "zly"}}), "niedozwoloną ścieżkę"},
-             {"crc", zip({{"2025/A.txt", "a"}, {"2025/B.txt", "b", false, true}}), "suma kontrolna"},
-             {"deflate crc", zip({{"2025/A.txt", std::string(300, 'a'), true, true}}), "suma kontrolna"},
+             {"crc", zip({{"2025/A.txt", "a"}, {"2025/B.txt", "b", false, true}, {"2025/T.dbf", t}}), "suma kontrolna"},
+             {"deflate crc", zip({{"2025/A.txt", std::string(300, 'a'), true, true}, {"2025/T.dbf", t}}),
+              "suma kontrolna"},
              {"truncated", dobry.substr(0, dobry.size() / 2), "uszkodzone"},
              {"not a zip", "to nie jest archiwum, tylko tekst dłuższy niż koniec katalogu", "uszkodzone"},
-             {"empty", zip({}), "nie zawiera plików"},
+             {"empty", zip({}), "nie jest kopią bezpieczeństwa programu"},
+             // Not this program's backup: the data stays whatever the archive holds.
+             {"readme only", zip({{"readme.txt", "Przeczytaj mnie"}}), "nie jest kopią bezpieczeństwa programu"},
+             {"tables outside a year", zip({{"Tabele/T.dbf", t}, {"2025/opis.txt", "x"}}), "nie jest kopią"},
+             {"unreadable table", zip({{"2025/KOPIATEST.dbf", "to nie jest tabela"}}), "nieczytelna"},
+             // Sizes: refused from the declared size before anything is unpacked, and an entry
+             // that inflates past what it declares is cut off as damaged.
+             {"4 GiB declared", zip({{"2025/A.dbf", "x", true, false, 0xFFFFFFFFLL}}), "więcej niż może zajmować"},
+             {"2 MB to 2 GB", zip({{"2025/T.dbf", t}, {"2025/DUZY.dbf", std::string(2 << 20, 'd'), false, false, 2LL << 30}}),
+              "więcej niż może zajmować"},
+             {"more than declared", zip({{"2025/T.dbf", t}, {"2025/A.txt", std::string(1 << 20, 'a'), true, false, 1000}}),
+              "uszkodzone"},
              {"duplicate", zip({{"2025/A.txt", "a"}, {"2025/A.txt", "b"}}), "powtórzoną"},
          }) {
         SCOPED_TRACE(p.opis);
@@ -301,6 +328,7 @@ TEST_F(KopieTest, ADamagedOrHostileArchiveChangesNothingAndSaysSo)
         EXPECT_EQ(komunikaty->recorded()[0].kind, rt::MessageKind::Niepowodzenie);
         EXPECT_NE(komunikaty->texts()[0].find(p.powod), std::string::npos) << komunikaty->texts()[0];
         EXPECT_NE(komunikaty->texts()[0].find("Dane nie zostały zmienione."), std::string::npos);
+        EXPECT_NE(komunikaty->texts()[0].find(plik.generic_string()), std::string::npos) << "the archive is named";
     }
 }
 
@@ -333,6 +361,7 @@ TEST_F(KopieTest, NoFileChosenOrWindowsOpenEndAsACancel)
 
 TEST_F(KopieTest, TheOfferedBackupBeforeARestoreArchivesTheCurrentData)
 {
+    wiersze(dane / "2025", {"A"});
     zapisz(dane / "2025" / "A.txt", "w kopii");
     const fs::path plik = kopia();
     zapisz(dane / "2025" / "B.txt", "tylko bieżące");
@@ -465,6 +494,7 @@ TEST_F(KopieTest, AnArchiveOfTheCommonZipToolIsRestored)
     const fs::path zrodlo = baza / "Zrodlo";
     zapisz(zrodlo / "2025" / "DUZY.txt", std::string(20000, 'z') + "koniec");
     zapisz(zrodlo / "Tabele" / "MALY.txt", "m");
+    wiersze(zrodlo / "2025", {"A"});
     const fs::path plik = baza / "narzedzie.zip";
     // The entry "-" read from a pipe carries its sizes in a data descriptor after the data.
     ASSERT_EQ(std::system(("cd '" + zrodlo.string() + "' && zip -qr '" + plik.string() + "' . && printf strumien | zip -q '" +

@@ -87,6 +87,11 @@ TEST(AdresFtp, PartsAndMasking)
              {"ftp://serwer/Firma.zip", true, "serwer", "Firma.zip", "", "", 21, "ftp://serwer/Firma.zip"},
              {"ftp://serwer:99999/F.zip", false, "", "", "", "", 0, "ftp://serwer:99999/F.zip"},
              {"ftp://jan:x@/F.zip", false, "", "", "", "", 0, "ftp://***@/F.zip"},
+             // Typed unencoded, a "/" or "@" of a password is still part of it and masked whole.
+             {"ftp://jan:ab/cd@serwer.pl/dane/F.zip", true, "serwer.pl", "dane/F.zip", "jan", "ab/cd", 21,
+              "ftp://***@serwer.pl/dane/F.zip"},
+             {"ftp://jan:/@serwer.pl/F.zip", true, "serwer.pl", "F.zip", "jan", "/", 21, "ftp://***@serwer.pl/F.zip"},
+             {"ftp://serwer:21/dane/F.zip", true, "serwer", "dane/F.zip", "", "", 21, "ftp://serwer:21/dane/F.zip"},
              {"C:\\Biuro\\jan@Firma.zip", false, "", "", "", "", 0, "C:\\Biuro\\jan@Firma.zip"},
          }) {
         SCOPED_TRACE(p.adres);
@@ -102,6 +107,10 @@ TEST(AdresFtp, PartsAndMasking)
         }
         EXPECT_EQ(net::ukryjDaneLogowania(p.adres), p.ukryty);
     }
+    // Masking never stops short of the last "@", whatever the password holds.
+    for (const char* adres : {"ftp://jan:a@b/c@serwer.pl/F.zip", "ftp://jan:a/b@c/d@serwer.pl/F.zip",
+                              "ftp://jan:a'b\"c d/e@serwer.pl/F.zip"})
+        EXPECT_EQ(net::ukryjDaneLogowania(adres), "ftp://***@serwer.pl/F.zip") << adres;
 }
 
 TEST_F(KlientFtpTest, FilesGoUnderTheirNamesOnlyWhenWholeAndComeBackTheSame)

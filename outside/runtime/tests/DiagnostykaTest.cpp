@@ -2,6 +2,7 @@
 // recorded in each mode, whole lines under concurrent writers, and masked secrets.
 #include "runtime/Diagnostyka.h"
 #include "runtime/Error.h"
+#include "runtime/Messages.h"
 
 #include <gtest/gtest.h>
 
@@ -151,4 +152,42 @@ TEST(Secrets, MaskedWhateverTheirLength) {
     EXPECT_EQ(maskSecrets("POST token=abc123&pin=99 odpowiedź abc123", {"abc123", "99", ""}),
               "POST token=***&pin=*** odpowiedź ***");
     EXPECT_EQ(maskSecrets("nic do ukrycia", {"haslo"}), "nic do ukrycia");
+}
+
+// The user part of any address is masked whole in the trace, the error record and every
+// message, also when the caller forgot to: a password may hold "/", "@", ":" and quotes.
+TEST_F(DiagnostykaTest, AddressCredentialsNeverReachTheTraceErrorsOrMessages) {
+    const fs::path trace = dir / "trace.txt";
+    fs::create_directories(dir);
+    const std::string adres = "ftp://jan:ta/jn@e:h\"aslo@serwer.pl:2121/dane/Firma.zip";
+    EXPECT_EQ(maskAddressCredentials(adres), "ftp://***@serwer.pl:2121/dane/Firma.zip");
+    const std::pair<std::string, std::string> teksty[] = {
+        {"pobieranie " + adres + " nieudane", "pobieranie ftp://***@serwer.pl:2121/dane/Firma.zip nieudane"},
+        {"\"ftp://a:b/c@h/x\" i \"https://u:p@w/y\"", "\"ftp://***@h/x\" i \"https://***@w/y\""},
+        {"ftp://serwer/Firma.zip: brak pliku; pomoc@firma.pl", "ftp://serwer/Firma.zip: brak pliku; pomoc@firma.pl"},
+        {"C:\\Biuro\\jan@Firma.zip", "C:\\Biuro\\jan@Firma.zip"},
+        {"ftp://jan:x y@serwer/F.zip: użytkownik jan@serwer odrzucony",
+         "ftp://***@serwer/F.zip: użytkownik jan@serwer odrzucony"},
+        {"https://example.org/a b", "https://example.org/a b"},
+    };
+    for (const auto& [tekst, ukryty] : teksty)
+        EXPECT_EQ(maskAddressCredentialsInText(tekst), ukryty) << tekst;
+
+    Diagnostyka::wlacz(trace);
+    Diagnostyka::trace("zapamietaj firme parametr: " + adres);
+    Diagnostyka::raportujBlad("Officekit", "nie można pobrać " + adres);
+    for (const std::string& l : lines(trace)) {
+        EXPECT_EQ(l.find("ta/jn"), std::string::npos) << l;
+        EXPECT_EQ(l.find("aslo"), std::string::npos) << l;
+        EXPECT_NE(l.find("***@serwer.pl"), std::string::npos) << l;
+    }
+
+    auto komunikaty = std::make_shared<ScriptedMessages>();
+    setMessageFace(komunikaty);
+    NIEPOWODZENIE("Nie można pobrać danych firmy z " + adres);
+    POWIADOMIENIE(adres);
+    setMessageFace(nullptr);
+    ASSERT_EQ(komunikaty->texts().size(), 2u);
+    for (const std::string& t : komunikaty->texts())
+        EXPECT_EQ(t.find("jn@e"), std::string::npos) << t;
 }

@@ -254,3 +254,26 @@ TEST_F(MacroTest, VariablesOnlyThroughTheProvider) {
     const std::vector<std::string> vars{"FIELD->StawkaR", "KatalogProgramu"};
     EXPECT_EQ(m.variableNames(), vars);
 }
+
+// Long chains of one operator come from data too: they either evaluate or are refused with a
+// clear error, never by exhausting the stack.
+TEST_F(MacroTest, LongChainsAreRefusedNotOverflowed) {
+    const auto chain = [](const std::string& first, const std::string& link, int terms) {
+        std::string s = first;
+        for (int i = 1; i < terms; ++i) s += link;
+        return s;
+    };
+    const std::pair<std::string, std::string> forms[] = {
+        {"1", "+1"}, {".T.", " .AND. .T."}, {".F.", " .OR. .F."}, {"1", "=1"}, {"1", "-1"},
+        {"TestOkno()", ":className"}, {"TestOkno()", ":className()"},
+    };
+    for (const auto& [first, link] : forms) {
+        SCOPED_TRACE(first + link);
+        const std::string e = errorOf(chain(first, link, 20000));
+        EXPECT_NE(e.find("zbyt złożone"), std::string::npos) << e.substr(0, 200);
+    }
+    // Chains of a sensible length still work.
+    EXPECT_EQ(evaluateMacro(chain("1", "+1", 500)), Value(500));
+    EXPECT_EQ(evaluateMacro(chain(".T.", " .AND. .T.", 500)), Value(true));
+    EXPECT_EQ(evaluateMacro("{|| " + chain("1", "+1", 400) + "}").eval(), Value(400));
+}

@@ -524,3 +524,35 @@ TEST_F(XqlTest, TablesFollowTheYearAndGrowWithTheirDeclaration) {
 }
 
 } // namespace
+
+// Query texts partly come from data: no file beside the program's tables is attached,
+// created or detached, and the engine's settings are not changed; each refusal is reported.
+TEST_F(XqlTest, AttachDetachAndWritingPragmasAreRefused) {
+    const fs::path obcy = root / "obcy.db";
+    const std::string sciezka = obcy.string();
+    const std::string zapytania[] = {
+        "ATTACH DATABASE '" + sciezka + "' AS obcy",
+        "attach '" + sciezka + "' as x",
+        "DETACH DATABASE main",
+        "PRAGMA writable_schema = ON",
+        "PRAGMA journal_mode = OFF",
+        "PRAGMA foreign_keys(1)",
+        "VACUUM INTO '" + sciezka + "'",
+        "SELECT load_extension('" + sciezka + "')",
+    };
+    for (const std::string& q : zapytania) {
+        SCOPED_TRACE(q);
+        const std::size_t przed = failures().size();
+        EXPECT_FALSE(XQL(q));
+        XQLCLOSE();
+        ASSERT_EQ(failures().size(), przed + 1);
+        EXPECT_NE(failures().back().find("Błąd zapytania"), std::string::npos) << failures().back();
+        EXPECT_FALSE(fs::exists(obcy));
+    }
+    EXPECT_NE(failures()[0].find("niedozwolone polecenie ATTACH"), std::string::npos) << failures()[0];
+    // Reading a setting and querying the tables still work.
+    EXPECT_TRUE(XQL("PRAGMA foreign_keys"));
+    XQLCLOSE();
+    EXPECT_TRUE(XQLEXISTS("SELECT * FROM XQLT"));
+    EXPECT_EQ(xql::openResults(), 0u);
+}
