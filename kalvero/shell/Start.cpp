@@ -21,6 +21,7 @@
 #include "kalvero/shell/ZrodloFirmy.h"
 #include "kalvero/years/DaneRoczne.h"
 #include "kalvero/years/Indeksowanie.h"
+#include "tables/Naprawa.h"
 #include "optionkit/Opcje.h"
 #include "runtime/CodePage.h"
 #include "runtime/Date.h"
@@ -405,8 +406,32 @@ void Start::konserwacja()
                           " nie ma danych żadnego roku.");
         appkit::AppQuit(1);
     }
+    // Damage left by killed writers, full disks or foreign tools is repaired before the
+    // tables are opened; what cannot be repaired without guessing fails the run.
+    bool dobrze = true;
+    std::vector<fs::path> foldery{fs::path(korzen) / "Tabele"};
+    for (int rok : DaneRoczne::dostepneLata())
+        foldery.push_back(DaneRoczne::katalogRoku(rok));
+    tbl::RaportNaprawy raport;
+    for (const fs::path& folder : foldery) {
+        std::error_code blad;
+        if (fs::is_directory(folder, blad))
+            raport.dolacz(tbl::sprawdzFolder(folder, true));
+    }
+    if (!raport.czysto()) {
+        std::string tekst = "Konserwacja tabel:";
+        for (const std::string& w : raport.wiersze())
+            tekst += CRLF + w;
+        rt::Diagnostyka::trace(tekst);
+        if (raport.naprawione())
+            rt::POWIADOMIENIE(tekst);
+        else {
+            rt::NIEPOWODZENIE(tekst);
+            dobrze = false;
+        }
+    }
     const Indeksowanie tabele({}, true, parametr("-i") || parametr("-d"));
-    bool dobrze = tabele.bledy().empty();
+    dobrze = tabele.bledy().empty() && dobrze;
     std::error_code ec;
     if (!fs::is_directory(z.text("KatalogDanych"), ec)) {
         rt::NIEPOWODZENIE("Konserwacja tabel: brak katalogu danych roku " + std::to_string(z.integer("RokKsiegowy")) +

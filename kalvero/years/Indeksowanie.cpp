@@ -28,8 +28,6 @@ void Indeksowanie::wykonaj()
     auto& slownik = tbl::Dictionary::instance();
     const auto otworz = [&](const tbl::TableDef& def, const fs::path& folder, const std::string& gdzie) {
         try {
-            // Call point of the table check-and-repair: a table and its memo file that the
-            // tables layer can check and repair are checked and repaired here, before the open.
             tbl::openTable(def, false, folder);
             ++otwarte_;
         } catch (const std::exception& e) {

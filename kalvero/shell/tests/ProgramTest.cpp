@@ -280,6 +280,48 @@ TEST_F(ProgramTest, MaintenanceRunEndsWithACodeOnEveryRoot)
         }
 }
 
+// A year table whose header counts fewer rows than its file holds (a write cut off at the
+// wrong moment) hides those rows: the maintenance run counts them back in and ends with 0.
+TEST_F(ProgramTest, MaintenanceRunBringsBackRowsHiddenByTheHeaderCount)
+{
+    const fs::path rok = korzen / std::to_string(rokBiezacy());
+    fs::create_directories(rok);
+    ASSERT_EQ(uruchom({"-x"}).kod, 0);
+    const tbl::TableDef* def = tbl::Dictionary::instance().find("WPISY");
+    ASSERT_TRUE(def);
+    const fs::path plik = rok / def->fileName;
+    {
+        auto a = tbl::openTable(*def, false, rok);
+        for (int i = 1; i <= 12; ++i) {
+            ASSERT_TRUE(a->append());
+            a->put("NUMER_DOK", rt::Value("FV/" + std::to_string(i)));
+        }
+    }
+    const auto licznik = [&] {
+        std::ifstream in(plik, std::ios::binary);
+        unsigned char b[8] = {};
+        in.read(reinterpret_cast<char*>(b), 8);
+        return std::uint32_t(b[4]) | std::uint32_t(b[5]) << 8 | std::uint32_t(b[6]) << 16 | std::uint32_t(b[7]) << 24;
+    };
+    ASSERT_EQ(licznik(), 12u);
+    {
+        std::fstream f(plik, std::ios::binary | std::ios::in | std::ios::out);
+        f.seekp(4);
+        const char dwa[4] = {2, 0, 0, 0};
+        f.write(dwa, 4);
+    }
+    const Wynik w = uruchom({"-x"});
+    EXPECT_EQ(w.kod, 0) << w.komunikaty << w.bledy;
+    EXPECT_NE(w.komunikaty.find("naprawiono"), std::string::npos) << w.komunikaty;
+    EXPECT_EQ(licznik(), 12u);
+    auto a = tbl::openTable(*def, false, rok);
+    std::vector<std::string> numery;
+    for (a->goTop(); !a->eof(); a->skip())
+        numery.push_back(rt::przytnij(a->get("NUMER_DOK").asText()));
+    ASSERT_EQ(numery.size(), 12u);
+    EXPECT_EQ(numery.back(), "FV/12");
+}
+
 // The company source of the office mode may hold an FTP password: given in a file or the
 // environment it never reaches the messages, stderr or the trace, whatever it holds.
 TEST_F(ProgramTest, CompanySourceWithAPasswordStaysOutOfMessagesAndTrace)
