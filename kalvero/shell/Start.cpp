@@ -12,6 +12,7 @@
 #include "corekit/Ustawienia.h"
 #include "gui/Aplikacja.h"
 #include "gui/DpiScale.h"
+#include "gui/OknoBazowe.h"
 #include "kalvero/shell/Definicje.h"
 #include "kalvero/shell/PetlaZdarzen.h"
 #include "kalvero/shell/PoNazwie.h"
@@ -38,6 +39,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -113,6 +115,15 @@ std::optional<rt::Value> zmiennaMakra(std::string_view alias, std::string_view n
         return wa->get(nazwa);
     return std::nullopt;
 }
+
+// Windows opened in this scope are top-level windows; the host returns on every way out.
+struct BezGospodarza {
+    std::function<void(gui::OknoBazowe&)> gospodarz = gui::OknoBazowe::gospodarzOkien();
+    BezGospodarza() { gui::OknoBazowe::ustawGospodarza({}); }
+    ~BezGospodarza() { gui::OknoBazowe::ustawGospodarza(std::move(gospodarz)); }
+    BezGospodarza(const BezGospodarza&) = delete;
+    BezGospodarza& operator=(const BezGospodarza&) = delete;
+};
 
 void uruchomSerwer()
 {
@@ -463,9 +474,14 @@ void Start::interaktywnie()
         const rt::Value forma = PoNazwie::czlonek(firma, "formaPrawna");
         if (wspolnicy.isNumber() && wspolnicy.asNumber().toInt64() == 0 && forma.isText() && forma.asText() == "F") {
             const rt::Value tytul = PoNazwie::czlonek(okno, "title");
-            PoNazwie::petla(PoNazwie::utworz("EdycjaWspolnikow",
-                                             {(tytul.isText() ? tytul.asText() : std::string("Kalvero")) +
-                                              " [Nowe dane właściciela]"}));
+            {
+                // The main window is not shown yet: in its MDI area the editor would wait
+                // unseen for good. It stands on its own, in front, until it is closed.
+                const BezGospodarza bezGospodarza;
+                PoNazwie::petla(PoNazwie::utworz("EdycjaWspolnikow",
+                                                 {(tytul.isText() ? tytul.asText() : std::string("Kalvero")) +
+                                                  " [Nowe dane właściciela]"}));
+            }
             rt::STABLEEVENTS();
         }
     }
