@@ -134,11 +134,12 @@ class Okno:
         labels = []
         for c in self._walk():
             r = c.getRoleName()
+            cname = (c.name or "").strip()
             if r == "label" and role != "label":
-                if c.name == name:
+                if cname == name:
                     labels.append(c)
                 continue
-            if c.name == name and (role is None or r == role):
+            if cname == name and (role is None or r == role):
                 return c
         for lab in labels:
             try:

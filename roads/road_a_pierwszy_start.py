@@ -44,6 +44,14 @@ def jedna_forma(d, n, forma, rodzaj, krotka, pelna):
     d.start()
     w = d.window("Pierwszy start")
     d.step(f"{tag}-pierwszy-start")
+    if n == 0:
+        # "Mam archiwum" given up in its file dialog: back to the first-start choice.
+        w.press("Mam archiwum")
+        plik = d.window("Przywracanie kopii bezpieczeństwa")
+        d.step(f"{tag}-mam-archiwum")
+        plik.press(next(b for b in ("Anuluj", "Cancel") if plik.find(b, "push button")))
+        w = d.window("Pierwszy start", what="the first-start choice again after the restore was given up")
+        d.step(f"{tag}-pierwszy-start-ponownie")
     w.press("Nowa firma")
 
     pytanie_nip = d.window("Tworzenie nowej firmy", has="Pomiń")

@@ -427,25 +427,36 @@ void Start::interaktywnie()
         PoNazwie::utworz("Indeksowanie");
     } else {
         app->ZakonczLadowanie();
-        int wybor = 1;
-        if (!parametr("-f") && !parametr("-c")) {
-            const rt::Value okno = PoNazwie::utworz("PierwszyStart");
-            const rt::Value w = PoNazwie::wyslij(okno, "showDialog");
-            if (w.isNumber())
-                wybor = static_cast<int>(w.asNumber().toInt64());
-        }
-        if (wybor == 1) {
-            const rt::Value nowy = PoNazwie::utworz("NowyRok");
-            rokNowejFirmy(nowy);
-            const rt::Value wynik = PoNazwie::wyslij(nowy, "utworz");
-            if (wynik.isLogical() && wynik.asLogical())
-                PoNazwie::petla(PoNazwie::wyslij(nowy, "oOkno"));
-        } else {
-            const rt::Value przywracanie = PoNazwie::utworz("BackDown");
-            PoNazwie::wyslij(przywracanie, "_lPytajCzyPrzedPrzywroceniemUtworzycKopie", {false});
-            PoNazwie::wyslij(przywracanie, "_bAnuluj",
-                             {rt::Value(rt::Block([](std::span<const rt::Value>) -> rt::Value { appkit::AppQuit(1); }))});
-            PoNazwie::petla(przywracanie);
+        const bool zDialogu = !parametr("-f") && !parametr("-c");
+        for (bool ponownie = true; ponownie;) {
+            ponownie = false;
+            int wybor = 1;
+            if (zDialogu) {
+                const rt::Value okno = PoNazwie::utworz("PierwszyStart");
+                const rt::Value w = PoNazwie::wyslij(okno, "showDialog");
+                if (w.isNumber())
+                    wybor = static_cast<int>(w.asNumber().toInt64());
+            }
+            if (wybor == 1) {
+                const rt::Value nowy = PoNazwie::utworz("NowyRok");
+                rokNowejFirmy(nowy);
+                const rt::Value wynik = PoNazwie::wyslij(nowy, "utworz");
+                if (wynik.isLogical() && wynik.asLogical())
+                    PoNazwie::petla(PoNazwie::wyslij(nowy, "oOkno"));
+            } else {
+                // A restore given up goes back to the first-start choice: there are no data
+                // yet, so nothing else could follow.
+                bool anulowano = false;
+                const rt::Value przywracanie = PoNazwie::utworz("BackDown");
+                PoNazwie::wyslij(przywracanie, "_lPytajCzyPrzedPrzywroceniemUtworzycKopie", {false});
+                PoNazwie::wyslij(przywracanie, "_bAnuluj",
+                                 {rt::Value(rt::Block([&anulowano](std::span<const rt::Value>) -> rt::Value {
+                                     anulowano = true;
+                                     return {};
+                                 }))});
+                PoNazwie::petla(przywracanie);
+                ponownie = anulowano;
+            }
         }
     }
 

@@ -1,17 +1,17 @@
 // road_proba: a tiny window that shows each fault the road checks must catch, for their
-// self-test. Modes: dobre (a sound window), ukryte (made but never shown), za (opened
-// behind another window), zalazek (shown at a title-stub size), pytanie (a question left
-// waiting), nakladanie (two buttons on each other), poza (placed off the screen).
+// self-test. Its controls stand at fixed places, as the program's forms place theirs.
+// Modes: dobre (a sound window), ukryte (made but left hidden), za (opened behind another
+// window), zalazek (shown as a title stub), za_maly (smaller than its controls need),
+// pytanie (a question left waiting), nakladanie (two buttons on each other), poza (placed
+// off the screen).
 #include <QApplication>
 #include <QDialog>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
-#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -20,16 +20,14 @@ QDialog* okno(const char* tytul)
 {
     auto* d = new QDialog(nullptr, Qt::Window);
     d->setWindowTitle(QString::fromUtf8(tytul));
-    auto* uklad = new QGridLayout(d);
     auto* etykieta = new QLabel(QStringLiteral("Nazwa"), d);
+    etykieta->setGeometry(10, 10, 80, 20);
     auto* pole = new QLineEdit(d);
+    pole->setGeometry(100, 10, 200, 20);
     etykieta->setBuddy(pole);
-    pole->setAccessibleName(QStringLiteral("Nazwa"));
-    uklad->addWidget(etykieta, 0, 0);
-    uklad->addWidget(pole, 0, 1);
     auto* ok = new QPushButton(QStringLiteral("OK"), d);
+    ok->setGeometry(200, 150, 80, 25);
     QObject::connect(ok, &QPushButton::clicked, qApp, &QApplication::quit);
-    uklad->addWidget(ok, 1, 1);
     d->resize(400, 200);
     d->move(100, 100);
     return d;
@@ -43,38 +41,34 @@ int main(int argc, char** argv)
     const char* tryb = argc > 1 ? argv[1] : "dobre";
     QDialog* d = okno("Próba");
     if (!std::strcmp(tryb, "ukryte")) {
-        // made, never shown
+        d->show();   // made and at once hidden again: it stays hidden
+        d->hide();
     } else if (!std::strcmp(tryb, "za")) {
         d->show();
         QDialog* z = okno("Zasłona");
         z->move(150, 150);
         z->show();
-        // The new window sinks under the older one.
-        QTimer::singleShot(300, d, [d] { d->raise(); });
+        d->raise();   // the new window sinks under the older one
     } else if (!std::strcmp(tryb, "zalazek")) {
-        d->setMinimumSize(0, 0);
-        d->layout()->setSizeConstraint(QLayout::SetNoConstraint);
+        d->resize(120, 25);
         d->show();
-        QTimer::singleShot(100, d, [d] { d->resize(120, 25); });
+    } else if (!std::strcmp(tryb, "za_maly")) {
+        d->resize(320, 80);
+        d->show();
     } else if (!std::strcmp(tryb, "pytanie")) {
         d->show();
-        QTimer::singleShot(300, d, [d] {
+        QTimer::singleShot(200, d, [d] {
             QMessageBox::question(d, QStringLiteral("Pytanie"), QStringLiteral("Czy na pewno?"));
         });
     } else if (!std::strcmp(tryb, "nakladanie")) {
         auto* b = new QPushButton(QStringLiteral("Drugi"), d);
+        b->setGeometry(220, 160, 80, 25);
         d->show();
-        QTimer::singleShot(100, d, [d, b] {
-            auto* ok = d->findChild<QPushButton*>();
-            b->setGeometry(ok->geometry().translated(20, 5));
-            b->raise();
-        });
     } else if (!std::strcmp(tryb, "poza")) {
         d->move(3000, 100);
         d->show();
     } else {
         d->show();
     }
-    std::fflush(stdout);
     return app.exec();
 }
