@@ -501,6 +501,15 @@ void Start::interaktywnie()
     if (okno.asObject()->hasMember("invalidateRect"))
         PoNazwie::wyslij(okno, "invalidateRect");
     rt::STABLEEVENTS();
+    if (const char* k = std::getenv("KALVERO_KONIEC_PO_POKAZANIU"); k && *k && std::string_view(k) != "0") {
+        // Start-up measurements: the main window painted, the program says so and ends.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                w->repaint();
+        std::printf("KALVERO: okno główne pokazane\n");
+        std::fflush(stdout);
+        appkit::AppQuit(0);
+    }
 
     const std::string nazwaPliku = fs::path(plikProgramu).filename().string();
     if (!nazwaPliku.empty() && rt::upper(nazwaPliku) != "KALVERO")
