@@ -12,6 +12,7 @@
 #include "corekit/Ustawienia.h"
 #include "gui/Aplikacja.h"
 #include "gui/DpiScale.h"
+#include "gui/OknoBazowe.h"
 #include "kalvero/shell/Definicje.h"
 #include "kalvero/shell/PetlaZdarzen.h"
 #include "kalvero/shell/PoNazwie.h"
@@ -41,6 +42,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -116,6 +118,15 @@ std::optional<rt::Value> zmiennaMakra(std::string_view alias, std::string_view n
         return wa->get(nazwa);
     return std::nullopt;
 }
+
+// Windows opened in this scope are top-level windows; the host returns on every way out.
+struct BezGospodarza {
+    std::function<void(gui::OknoBazowe&)> gospodarz = gui::OknoBazowe::gospodarzOkien();
+    BezGospodarza() { gui::OknoBazowe::ustawGospodarza({}); }
+    ~BezGospodarza() { gui::OknoBazowe::ustawGospodarza(std::move(gospodarz)); }
+    BezGospodarza(const BezGospodarza&) = delete;
+    BezGospodarza& operator=(const BezGospodarza&) = delete;
+};
 
 void uruchomSerwer()
 {
@@ -478,25 +489,36 @@ void Start::interaktywnie()
         PoNazwie::utworz("Indeksowanie");
     } else {
         app->ZakonczLadowanie();
-        int wybor = 1;
-        if (!parametr("-f") && !parametr("-c")) {
-            const rt::Value okno = PoNazwie::utworz("PierwszyStart");
-            const rt::Value w = PoNazwie::wyslij(okno, "showDialog");
-            if (w.isNumber())
-                wybor = static_cast<int>(w.asNumber().toInt64());
-        }
-        if (wybor == 1) {
-            const rt::Value nowy = PoNazwie::utworz("NowyRok");
-            rokNowejFirmy(nowy);
-            const rt::Value wynik = PoNazwie::wyslij(nowy, "utworz");
-            if (wynik.isLogical() && wynik.asLogical())
-                PoNazwie::petla(PoNazwie::wyslij(nowy, "oOkno"));
-        } else {
-            const rt::Value przywracanie = PoNazwie::utworz("BackDown");
-            PoNazwie::wyslij(przywracanie, "_lPytajCzyPrzedPrzywroceniemUtworzycKopie", {false});
-            PoNazwie::wyslij(przywracanie, "_bAnuluj",
-                             {rt::Value(rt::Block([](std::span<const rt::Value>) -> rt::Value { appkit::AppQuit(1); }))});
-            PoNazwie::petla(przywracanie);
+        const bool zDialogu = !parametr("-f") && !parametr("-c");
+        for (bool ponownie = true; ponownie;) {
+            ponownie = false;
+            int wybor = 1;
+            if (zDialogu) {
+                const rt::Value okno = PoNazwie::utworz("PierwszyStart");
+                const rt::Value w = PoNazwie::wyslij(okno, "showDialog");
+                if (w.isNumber())
+                    wybor = static_cast<int>(w.asNumber().toInt64());
+            }
+            if (wybor == 1) {
+                const rt::Value nowy = PoNazwie::utworz("NowyRok");
+                rokNowejFirmy(nowy);
+                const rt::Value wynik = PoNazwie::wyslij(nowy, "utworz");
+                if (wynik.isLogical() && wynik.asLogical())
+                    PoNazwie::petla(PoNazwie::wyslij(nowy, "oOkno"));
+            } else {
+                // A restore given up goes back to the first-start choice: there are no data
+                // yet, so nothing else could follow.
+                bool anulowano = false;
+                const rt::Value przywracanie = PoNazwie::utworz("BackDown");
+                PoNazwie::wyslij(przywracanie, "_lPytajCzyPrzedPrzywroceniemUtworzycKopie", {false});
+                PoNazwie::wyslij(przywracanie, "_bAnuluj",
+                                 {rt::Value(rt::Block([&anulowano](std::span<const rt::Value>) -> rt::Value {
+                                     anulowano = true;
+                                     return {};
+                                 }))});
+                PoNazwie::petla(przywracanie);
+                ponownie = anulowano;
+            }
         }
     }
 
@@ -525,9 +547,14 @@ void Start::interaktywnie()
         const rt::Value forma = PoNazwie::czlonek(firma, "formaPrawna");
         if (wspolnicy.isNumber() && wspolnicy.asNumber().toInt64() == 0 && forma.isText() && forma.asText() == "F") {
             const rt::Value tytul = PoNazwie::czlonek(okno, "title");
-            PoNazwie::petla(PoNazwie::utworz("EdycjaWspolnikow",
-                                             {(tytul.isText() ? tytul.asText() : std::string("Kalvero")) +
-                                              " [Nowe dane właściciela]"}));
+            {
+                // The main window is not shown yet: in its MDI area the editor would wait
+                // unseen for good. It stands on its own, in front, until it is closed.
+                const BezGospodarza bezGospodarza;
+                PoNazwie::petla(PoNazwie::utworz("EdycjaWspolnikow",
+                                                 {(tytul.isText() ? tytul.asText() : std::string("Kalvero")) +
+                                                  " [Nowe dane właściciela]"}));
+            }
             rt::STABLEEVENTS();
         }
     }
@@ -536,6 +563,15 @@ void Start::interaktywnie()
     if (okno.asObject()->hasMember("invalidateRect"))
         PoNazwie::wyslij(okno, "invalidateRect");
     rt::STABLEEVENTS();
+    if (const char* k = std::getenv("KALVERO_KONIEC_PO_POKAZANIU"); k && *k && std::string_view(k) != "0") {
+        // Start-up measurements: the main window painted, the program says so and ends.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                w->repaint();
+        std::printf("KALVERO: okno główne pokazane\n");
+        std::fflush(stdout);
+        appkit::AppQuit(0);
+    }
 
     const std::string nazwaPliku = fs::path(plikProgramu).filename().string();
     if (!nazwaPliku.empty() && rt::upper(nazwaPliku) != "KALVERO")

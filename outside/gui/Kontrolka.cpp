@@ -6,11 +6,14 @@
 #include "gui/ObslugaBledow.h"
 #include "gui/OknoBazowe.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPalette>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace gui {
 
@@ -102,6 +105,52 @@ QWidget* Kontrolka::rodzicWidget() const
     return parent_ ? parent_->kontenerDzieci() : nullptr;
 }
 
+namespace {
+
+// A field takes its name from the label before it on its row (or just above it), as a
+// screen reader announces it: the label becomes its buddy and its text the field's
+// accessible name. Buttons and check boxes carry their own text.
+bool nazywalne(const QWidget* w)
+{
+    return w && !qobject_cast<const QLabel*>(w) && !qobject_cast<const QAbstractButton*>(w) &&
+           w->accessibleName().isEmpty();
+}
+
+QString tekstEtykiety(const QLabel* l)
+{
+    QString t = l->text();
+    t.remove(QLatin1Char('&'));
+    t = t.trimmed();
+    if (t.endsWith(QLatin1Char(':')))
+        t.chop(1);
+    return t.trimmed();
+}
+
+// How well a label at `e` labels a field at `p` (siblings' geometries): lower is better,
+// negative when it does not.
+int odlegloscEtykiety(const QRect& e, const QRect& p)
+{
+    const int srodek = e.center().y();
+    if (srodek >= p.top() - 2 && srodek <= p.bottom() + 2 && e.right() <= p.left() + 2 && p.left() - e.right() < 200)
+        return p.left() - e.right();   // on the row, to the left
+    if (e.bottom() <= p.top() + 2 && p.top() - e.bottom() < 24 && std::abs(e.left() - p.left()) <= 10)
+        return 1000 + p.top() - e.bottom();   // just above, aligned
+    return -1;
+}
+
+void nazwij(QLabel* etykieta, QWidget* pole, QWidget* fokus)
+{
+    const QString nazwa = tekstEtykiety(etykieta);
+    if (nazwa.isEmpty())
+        return;
+    etykieta->setBuddy(fokus ? fokus : pole);
+    pole->setAccessibleName(nazwa);
+    if (fokus && fokus != pole)
+        fokus->setAccessibleName(nazwa);
+}
+
+} // namespace
+
 void Kontrolka::zainstaluj(QWidget* w)
 {
     widget_ = w;
@@ -112,6 +161,41 @@ void Kontrolka::zainstaluj(QWidget* w)
         widgetFokusu()->installEventFilter(straz_.get());
     zastosujGeometrie();
     w->setVisible(!ukryta_);
+    nazwijZEtykiety();
+}
+
+void Kontrolka::nazwijZEtykiety()
+{
+    if (!parent_ || !widget_)
+        return;
+    auto* etykieta = qobject_cast<QLabel*>(widget_.data());
+    if (!etykieta && !nazywalne(widget_))
+        return;
+    // The best partner among the siblings made so far: a free label for a field, an
+    // unnamed field for a label.
+    int najlepsza = -1;
+    Kontrolka* partner = nullptr;
+    for (const auto& d : parent_->dzieci_) {
+        Kontrolka* k = d.get();
+        if (k == this || !k->widget_)
+            continue;
+        auto* l = qobject_cast<QLabel*>(k->widget_.data());
+        int o = -1;
+        if (etykieta && !l && nazywalne(k->widget_))
+            o = odlegloscEtykiety(etykieta->geometry(), k->widget_->geometry());
+        else if (!etykieta && l && !l->buddy())
+            o = odlegloscEtykiety(l->geometry(), widget_->geometry());
+        if (o >= 0 && (najlepsza < 0 || o < najlepsza)) {
+            najlepsza = o;
+            partner = k;
+        }
+    }
+    if (!partner)
+        return;
+    if (etykieta)
+        nazwij(etykieta, partner->widget_, partner->widgetFokusu());
+    else
+        nazwij(qobject_cast<QLabel*>(partner->widget_.data()), widget_, widgetFokusu());
 }
 
 void Kontrolka::zSygnalu(std::string_view gdzie, const std::function<void()>& fn) const

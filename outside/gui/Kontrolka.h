@@ -93,6 +93,8 @@ protected:
 
     // Adopts the control's Qt widget as a child of the parent's container and places it.
     void zainstaluj(QWidget* w);
+    // Gives a field the text of its label as accessible name (see Kontrolka.cpp).
+    void nazwijZEtykiety();
     // Where the Qt widgets of this control's children go.
     virtual QWidget* kontenerDzieci() const { return widget_; }
     // The widget the parent creates children's widgets in.

@@ -268,6 +268,7 @@ OknoBazowe::ZakresDomyslnego::~ZakresDomyslnego()
 }
 
 void OknoBazowe::ustawGospodarza(std::function<void(OknoBazowe&)> g) { gospodarz() = std::move(g); }
+std::function<void(OknoBazowe&)> OknoBazowe::gospodarzOkien() { return gospodarz(); }
 
 OknoBazowe* OknoBazowe::samodzielne(std::unique_ptr<OknoBazowe> okno)
 {

@@ -81,6 +81,7 @@ public:
     // The program's main window places non-modal windows (an MDI area); without it they
     // are top-level windows.
     static void ustawGospodarza(std::function<void(OknoBazowe&)> g);
+    static std::function<void(OknoBazowe&)> gospodarzOkien();
     // Hands a window over to itself: it is deleted after its destroy(). Returns it.
     static OknoBazowe* samodzielne(std::unique_ptr<OknoBazowe> okno);
     // Tests: the next modal window shown runs f once its loop runs.
