@@ -52,7 +52,6 @@ protected:
     // WSPOLNIK with these rows, and the company's number of partners.
     void wspolnicy(const std::vector<std::array<const char*, 3>>& osoby)
     {
-        katalog.firma->czlonki["IloscWspolnikow"] = static_cast<int>(osoby.size());
         std::unique_ptr<tbl::WorkArea> t = tbl::openTable(companykit::TabelaWspolnik::definicja());
         for (const auto& [imie, nazwisko, pesel] : osoby) {
             ASSERT_TRUE(t->append());
@@ -61,6 +60,10 @@ protected:
             t->put("PESEL", pesel);
         }
         t->flush();
+        t.reset();
+        // The company selection counts the partners.
+        katalog.firma = firmaprogramu::wybierz();
+        ASSERT_EQ(katalog.firma->IloscWspolnikow(), static_cast<int>(osoby.size()));
     }
 };
 

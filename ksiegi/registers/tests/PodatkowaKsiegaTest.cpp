@@ -271,7 +271,7 @@ protected:
         sprzedaz.rejestr = 1;
         sprzedaz.zdarzenie = "Sprzedaż towarów";
         cardkit::PlanKont::zapisz(sprzedaz);
-        katalog.firma->czlonki["pkpir"] = true;
+        ASSERT_EQ(katalog.firma->get("pkpir"), rt::Value(true));   // the row keeps the tax book
     }
 
     // The documents of the year, entered out of order (the book sorts by booking date)
