@@ -1,14 +1,14 @@
-// Table STVAT: the history of VAT-rate sets, one record per set valid from the first day of
-// a month; declared once here with the statutory sets it starts with.
+// Table STVAT: the history of VAT-rate sets. Declared with the rate service of the base
+// library; the program's name for it hands that declaration on.
 #pragma once
 
-#include "tables/Tables.h"
+#include "basekit/TabelaSTVAT.h"
 
 namespace kalvero {
 
 class TabelaSTVAT {
 public:
-    static const tbl::TableDef& definicja();
+    static const tbl::TableDef& definicja() { return basekit::TabelaSTVAT::definicja(); }
 };
 
 } // namespace kalvero

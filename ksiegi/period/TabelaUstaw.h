@@ -1,14 +1,14 @@
-// Table USTAW: the company's settings row, one per company in the shared tables, read and
-// written by the company settings object `oUstawieniaFirmy`.
+// Table USTAW: the company's settings row, declared with the company settings object of the
+// company library; the books' name for it hands that declaration on.
 #pragma once
 
-#include "tables/Tables.h"
+#include "companykit/TabelaUstaw.h"
 
 namespace ksiegi {
 
 class TabelaUstaw {
 public:
-    static const tbl::TableDef& definicja();
+    static const tbl::TableDef& definicja() { return companykit::TabelaUstaw::definicja(); }
 };
 
 } // namespace ksiegi

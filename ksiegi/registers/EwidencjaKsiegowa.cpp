@@ -6,6 +6,7 @@
 #include "ksiegi/entry/ZapisKsiegowy.h"
 #include "ksiegi/registers/CzlonkiObiektow.h"
 #include "ksiegi/registers/UkladPol.h"
+#include "ksiegi/registers/WierszFirmyRoku.h"
 #include "runtime/NameRegistry.h"
 #include "runtime/Zmienne.h"
 #include "tables/EnumeratorRekordow.h"
@@ -77,19 +78,18 @@ struct WspolczynnikiFirmy {
     Decimal wspSpVatA;
 };
 
-// The ratio fields of the company's row of a year; none without a row (or without FIRMA).
+// The ratio fields of the company's row of a year, from that year's FIRMA; none without a row.
 std::optional<WspolczynnikiFirmy> wierszFirmy(int rok)
 {
-    if (!tbl::Dictionary::instance().find("FIRMA"))
-        return std::nullopt;
-    tbl::XqlQuery q("FROM FIRMA WHERE ROK={1}", {rt::Value(rok)});
-    if (!q.found())
-        return std::nullopt;
-    auto liczba = [&](std::string_view pole) {
-        const rt::Value v = q.area() && q.area()->isFieldDefined(pole) ? q.get(pole) : rt::Value();
-        return v.isNumber() ? v.asNumber() : Decimal(100);
-    };
-    return WspolczynnikiFirmy{liczba("WSP_SPVAT"), liczba("WSP_SPVATA")};
+    std::optional<WspolczynnikiFirmy> w;
+    wierszFirmyRoku(rok, [&](const tbl::WorkArea& f) {
+        auto liczba = [&](std::string_view pole) {
+            const rt::Value v = f.isFieldDefined(pole) ? f.get(pole) : rt::Value();
+            return v.isNumber() ? v.asNumber() : Decimal(100);
+        };
+        w = WspolczynnikiFirmy{liczba("WSP_SPVAT"), liczba("WSP_SPVATA")};
+    });
+    return w;
 }
 
 // The row of the year, else of the nearest year: year − 1, year + 1, year − 2, ... up to 10.

@@ -14,6 +14,7 @@
 #include "ksiegi/registers/OtwarcieRejestru.h"
 #include "ksiegi/registers/TabelaKPiR.h"
 #include "ksiegi/registers/UkladPol.h"
+#include "ksiegi/registers/WierszFirmyRoku.h"
 #include "ksiegi/vat/StawkiVatKodow.h"
 #include "runtime/Messages.h"
 #include "runtime/NameRegistry.h"
@@ -93,14 +94,9 @@ int PodatkowaKsiegaPrzychodowIRozchodow::metoda(const rt::Date& data)
     for (const auto& [r, flaga] : aKasowyPIT)
         if (r == rok)
             return flaga ? 1 : 0;
+    // The row of that year, in that year's own FIRMA.
     bool flaga = false;
-    if (tbl::Dictionary::instance().find("FIRMA")) {
-        tbl::XqlQuery q("FROM FIRMA WHERE ROK={1}", {rt::Value(rok)});
-        if (q.found() && q.area() && q.area()->isFieldDefined("KAS_PIT")) {
-            const rt::Value v = q.get("KAS_PIT");
-            flaga = v.isLogical() && v.asLogical();
-        }
-    }
+    wierszFirmyRoku(rok, [&](const tbl::WorkArea& f) { flaga = f.isFieldDefined("KAS_PIT") && f.getL("KAS_PIT"); });
     aKasowyPIT.emplace_back(rok, flaga);
     return flaga ? 1 : 0;
 }

@@ -78,6 +78,11 @@ tbl::TableDef zbudujWspolnika()
         M("ZUS_WSP"),
         // Exemption periods of the year as XML; a new year starts with it empty.
         M("OKR_ZWOL"),
+        // Lump-sum record: contributions settled per period (years up to 2021), the rental
+        // revenue limit (100000 or 200000) and one common limit for private and business rent.
+        L("EP_MIES"),
+        N("LIMIT_N", 12, 2),
+        L("BEZ_2_LIM"),
     };
     // Share on the first day of each month (six decimals: a third is 33.333333), and the
     // changes inside the month as "DD=share" items joined by ";" (the share editor refuses
@@ -86,6 +91,12 @@ tbl::TableDef zbudujWspolnika()
         t.fields.push_back(N(nazwaPola("UDZIAL", m), 10, 6));
     for (int m = 1; m <= 12; ++m)
         t.fields.push_back(C(nazwaPola("ZMIANA", m), 254));
+    // The owner's share in the rental income and in the rental record of each month, in
+    // percent like the shares above.
+    for (int m = 1; m <= 12; ++m)
+        t.fields.push_back(N(nazwaPola("NAUDZ", m), 10, 6));
+    for (int m = 1; m <= 12; ++m)
+        t.fields.push_back(N(nazwaPola("NAUDZ", m) + "E", 10, 6));
     return t;
 }
 

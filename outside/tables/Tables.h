@@ -108,9 +108,13 @@ private:
 };
 
 // Registers a declaration at load time: static tbl::Declare d{TableDef{...}};
+// Each table is declared once across the linked libraries: a second load-time declaration of
+// a name is refused (the first one stays) and reported by `zdublowaneDeklaracje`.
 struct Declare {
-    explicit Declare(TableDef def) { Dictionary::instance().declare(std::move(def)); }
+    explicit Declare(TableDef def);
 };
+// The names declared more than once at load time, in the order the second ones came.
+std::vector<std::string> zdublowaneDeklaracje();
 
 // Utilkit dictionary services.
 bool XDLISSQLTABLE(std::string_view table = {});     // false: no SQL server configured

@@ -12,18 +12,6 @@ using namespace drukarka;
 
 namespace {
 
-using drukarkatest::definicjaFirmy;
-
-tbl::TableDef definicjaWspolnika()
-{
-    tbl::TableDef t;
-    t.name = "WSPOLNIK";
-    t.fileName = "WSPOLNIK.dbf";
-    t.folder = tbl::Folder::Year;
-    t.fields = {tbl::pola::C("NAZWISKO", 50), tbl::pola::C("PESEL", 11)};
-    return t;
-}
-
 struct Firma {
     int rok = 2025;
     std::string nazwa = "Sklep Ogrodniczy";
@@ -49,7 +37,7 @@ protected:
 
     void zapiszFirmy(const std::vector<Firma>& firmy)
     {
-        auto a = tbl::openTable(definicjaFirmy());
+        auto a = tbl::openTable(companykit::TabelaFirma::definicja());
         for (const auto& f : firmy) {
             ASSERT_TRUE(a->append());
             a->put("ROK", f.rok);
@@ -67,7 +55,7 @@ protected:
     }
     void zapiszWspolnika(const std::string& pesel)
     {
-        auto a = tbl::openTable(definicjaWspolnika());
+        auto a = tbl::openTable(companykit::TabelaWspolnik::definicja());
         ASSERT_TRUE(a->append());
         a->put("NAZWISKO", "Kowalski");
         a->put("PESEL", pesel);
@@ -221,7 +209,7 @@ TEST_F(BlokFirmyTest, BezTabeliFirmyNicNieRysujeIObszarRoboczyZostaje)
 
     // The caller's selected work area stays selected.
     zapiszFirmy({Firma{}});
-    auto inna = tbl::openTable(definicjaWspolnika());
+    auto inna = tbl::openTable(companykit::TabelaWspolnik::definicja());
     const int obszar = tbl::WorkAreas::instance().add(std::move(inna), "MOJ");
     tbl::WorkAreas::instance().select(obszar);
     DrukujFirme(strona.ps.get(), 0, 2960, 1250, 50);

@@ -7,6 +7,7 @@
 #include "drukarka/engine/StronaDruku.h"
 #include "drukarka/engine/DrukarkaInit.h"
 #include "ZadaniePDF.h"
+#include "companykit/TabeleFirmy.h"
 #include "gui/Aplikacja.h"
 #include "runtime/Messages.h"
 #include "runtime/Zmienne.h"
@@ -34,23 +35,10 @@ inline std::vector<std::string> stronyPDF(const std::filesystem::path& plik)
 
 using KatalogTestowy = zadaniepdf::Katalog;
 
-// FIRMA of the dictionary's year folder with the fields the company block reads.
-inline tbl::TableDef definicjaFirmy()
-{
-    using namespace tbl::pola;
-    tbl::TableDef t;
-    t.name = "FIRMA";
-    t.fileName = "FIRMA.dbf";
-    t.folder = tbl::Folder::Year;
-    t.fields = {N("ROK", 4),    C("NAZWAPELNA", 200), C("NIP", 20),     C("REGON", 14),     C("ULICA", 50),
-                C("NRDOMU", 7), C("NRLOKALU", 7),     C("MIEJSCOWOS", 30), C("KOD", 10),    C("POCZTA", 30)};
-    return t;
-}
-
 // A company row of `rok` in FIRMA.
 inline void zapiszFirme(int rok, const std::string& nazwa, const std::string& miejscowosc = "Lipno")
 {
-    auto a = tbl::openTable(definicjaFirmy());
+    auto a = tbl::openTable(companykit::TabelaFirma::definicja());
     if (!a->append())
         throw std::runtime_error("FIRMA");
     a->put("ROK", rok);

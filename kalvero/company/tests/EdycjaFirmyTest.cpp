@@ -714,9 +714,7 @@ TEST_F(EdycjaFirmyTest, ChangedTaxOfficeOfferedToOwnersWithOtherOffices)
 
 TEST_F(EdycjaFirmyTest, ChangeOfTaxationFormOfAnExistingCompany)
 {
-    if (!tbl::Dictionary::instance().find("DZIENNIK"))
-        tbl::Dictionary::instance().declare(tbl::TableDef{"DZIENNIK", "DZIENNIK.dbf", tbl::Folder::Year,
-                                                          {{"KSIEGA", tbl::FieldType::Numeric, 2, 0}}, {}, {}});
+    ASSERT_NE(tbl::Dictionary::instance().find("DZIENNIK"), nullptr);
     dopisz(2025, {{"NAZWASKR", std::string("Jan")}, {"NAZWAPELNA", std::string("Jan K")}, {"NIP", std::string("5250000015")},
                   {"REGON", std::string("123456785")}, {"URZADSKARB", std::string("US")}, {"FORMAT_FA", std::string("F")}});
     auto dziennik = tbl::openTable(*tbl::Dictionary::instance().find("DZIENNIK"));

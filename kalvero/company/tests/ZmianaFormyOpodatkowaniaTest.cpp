@@ -4,6 +4,8 @@
 #include "kalvero/company/tests/support/DaneFirmyTest.h"
 #include "kalvero/company/ZmianaFormyOpodatkowania.h"
 
+#include "companykit/TabeleFirmy.h"
+
 #include "gui/Pilot.h"
 #include "runtime/Messages.h"
 #include "runtime/NameRegistry.h"
@@ -37,12 +39,9 @@ protected:
     {
         DaneFirmyTest::SetUp();
         rt::Zmienne::instance().set("RokKsiegowy", 2025);
-        // The book tables belong to the books library; a table with the one field used
-        // here stands in when this program has no declaration of its own.
+        // The book tables as the libraries the program links declare them.
         for (const char* t : Tabele)
-            if (!tbl::Dictionary::instance().find(t))
-                tbl::Dictionary::instance().declare(tbl::TableDef{
-                    t, std::string(t) + ".dbf", tbl::Folder::Year, {{"KSIEGA", tbl::FieldType::Numeric, 2, 0}}, {}, {}});
+            ASSERT_NE(tbl::Dictionary::instance().find(t), nullptr) << t;
     }
     void TearDown() override
     {
@@ -79,7 +78,7 @@ protected:
     }
     static bool ryczalt()
     {
-        auto f = tbl::openTable(def("FIRMA"));
+        auto f = tbl::openTable(companykit::TabelaFirma::definicja());
         f->goTop();
         return f->getL("RYCZALT");
     }
@@ -87,7 +86,7 @@ protected:
     static int firmaZablokowana(bool lRyczalt)
     {
         {
-            auto f = tbl::openTable(def("FIRMA"));
+            auto f = tbl::openTable(companykit::TabelaFirma::definicja());
             EXPECT_TRUE(f->append());
             f->put("ROK", 2025);
             f->put("RYCZALT", lRyczalt);

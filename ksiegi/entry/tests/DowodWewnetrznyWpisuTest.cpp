@@ -263,7 +263,7 @@ TEST_F(DowodWewnetrznyWpisuTest, LiniePozycjiIReszty)
 
 TEST_F(DowodWewnetrznyWpisuTest, NumeracjaMiesiecznaIWydruk)
 {
-    katalog.firma->czlonki["sposobNumeracjiDowodowWewnetrznych"] = 1;
+    katalog.firma->set("sposobNumeracjiDowodowWewnetrznych", 1);
     EdycjaWpisu e("Wprowadzanie dokumentu");
     ASSERT_TRUE(e.Init());
     delegacja(e, D("80.00"));

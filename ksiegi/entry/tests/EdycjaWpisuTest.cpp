@@ -394,7 +394,7 @@ TEST_F(EdycjaWpisuTest, WyborRozrachunkuTrwaDopokiTypSieNieZmieni)
     e.WlaczeniePol();
     EXPECT_EQ(e.rodzajRozliczenia(), 1);
     // A company that does not book settlements gets "Nie podlega rozrachunkom" at a rebuild.
-    katalog.firma->czlonki["KsiegujRozrachunki"] = false;
+    katalog.firma->set("KsiegujRozrachunki", false);
     e.ustawKolumnePKPiR(10);
     e.WlaczeniePol();
     EXPECT_EQ(e.pozycjeRozliczeniaWOfercie(), (std::vector<std::string>{"Nie podlega rozrachunkom", "Zobowiązanie"}));
@@ -602,7 +602,8 @@ TEST_F(EdycjaWpisuTest, DatyZaleznePodazajaZaDataDokumentu)
 
 TEST_F(EdycjaWpisuTest, OstrzezenieKasowegoPIT)
 {
-    katalog.firma->czlonki["kasowyPIT"] = std::string("T");
+    // The cash method of income tax is a column of the company row.
+    katalog.firma = firmaprogramu::wybierz({{"KAS_PIT", true}});
     EdycjaWpisu e("Wprowadzanie dokumentu");
     ASSERT_TRUE(e.Init());
     ASSERT_NE(e.Pole.get(58), nullptr);
@@ -663,7 +664,7 @@ TEST_F(EdycjaWpisuTest, DokumentMagazynowy)
         EXPECT_EQ(e.dataOtrzymania(), Date(2025, 3, 3));
         e.destroy();
     }
-    katalog.firma->czlonki["ksiegowanieSprzedazyDataKsiegowaniaWgDatyWystFaktury"] = true;
+    katalog.firma->set("ksiegowanieSprzedazyDataKsiegowaniaWgDatyWystFaktury", true);
     EdycjaWpisu e("Wprowadzanie dokumentu");
     ASSERT_TRUE(e.Init());
     EdycjaWpisu::DokumentMagazynowy d;

@@ -262,7 +262,7 @@ TEST_F(ImportWpisuTest, KsiegowaneJakoSprzedazLubKoszt)
         SCOPED_TRACE(::testing::Message() << "ryczalt " << p.ryczalt << ", rejestr " << p.rejestr << ", kolumna "
                                           << p.kolumna);
         rt::Zmienne::instance().set("Ryczalt", p.ryczalt);
-        katalog.firma->czlonki["ryczalt"] = p.ryczalt;
+        katalog.firma = firmaprogramu::wybierz({{"RYCZALT", p.ryczalt}});
         EdycjaWpisu e("Wprowadzanie dokumentu");
         ASSERT_TRUE(e.Init());
         ASSERT_EQ(e.lRyczalt, p.ryczalt);

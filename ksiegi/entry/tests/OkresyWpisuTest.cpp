@@ -23,18 +23,17 @@ namespace {
 
 Decimal D(const char* t) { return *Decimal::parse(t); }
 
-// The company object with suspended months: `zawieszona(month)` answers from the set.
-class FirmaZawieszona : public testy::FirmaTestowa {
-public:
-    std::set<int> miesiace;
-    rt::Value send(std::string_view m, std::span<const rt::Value> a) override
-    {
-        if (m == "zawieszona")
-            return !a.empty() && a[0].isNumber() && miesiace.count(static_cast<int>(a[0].asNumber().toInt64())) > 0;
-        return FirmaTestowa::send(m, a);
-    }
-    bool hasMember(std::string_view m) const override { return m == "zawieszona" || FirmaTestowa::hasMember(m); }
-};
+// ZAWIESZONA of the company row: "T" for each suspended month, "N" for the others; empty
+// when the business was never suspended.
+std::string zawieszenie(bool zawieszona, const std::set<int>& miesiace)
+{
+    if (!zawieszona)
+        return {};
+    std::string t(12, 'N');
+    for (int m : miesiace)
+        t[static_cast<std::size_t>(m - 1)] = 'T';
+    return t;
+}
 
 std::size_t wiersze(std::string_view tabela)
 {
@@ -56,9 +55,7 @@ protected:
         rt::setMessageFace(komunikaty);
         ustawienia = std::make_shared<testy::FirmaTestowa>();
         rt::Zmienne::instance().set("oUstawieniaFirmy", rt::Value(std::static_pointer_cast<rt::Object>(ustawienia)));
-        firma = std::make_shared<FirmaZawieszona>();
-        firma->czlonki = katalog.firma->czlonki;
-        rt::Zmienne::instance().set("oFirma", rt::Value(std::static_pointer_cast<rt::Object>(firma)));
+        firma = katalog.firma;
     }
     void TearDown() override
     {
@@ -93,7 +90,7 @@ protected:
     testy::ZaplatyTestowe zaplaty;
     std::shared_ptr<rt::ScriptedMessages> komunikaty;
     std::shared_ptr<testy::FirmaTestowa> ustawienia;
-    std::shared_ptr<FirmaZawieszona> firma;
+    std::shared_ptr<companykit::Firma> firma;
 };
 
 TEST_F(OkresyWpisuTest, OkresZamknietyPoDacieKsiegowaniaIMiesiacuVat)
@@ -168,24 +165,23 @@ TEST_F(OkresyWpisuTest, ZawieszenieTylkoWOtwartymRokuIGdyFirmaJeMa)
 {
     struct Przypadek {
         const char* nazwa;
-        rt::Value zawieszona;     // ZAWIESZONA of the company
-        std::set<int> miesiace;   // what zawieszona(month) answers true for
+        bool zawieszona;          // the company was suspended at all
+        std::set<int> miesiace;   // its suspended months
         Date ksiegowania;
         int rejestr;
         Date miesiacVat;
         bool wynik;
     };
     const Przypadek przypadki[] = {
-        {"brak zawieszenia", std::string(), {3}, Date(2025, 3, 12), 0, Date(), false},
-        {"miesiąc księgowania zawieszony", std::string("T"), {3}, Date(2025, 3, 12), 0, Date(), true},
-        {"ten miesiąc w poprzednim roku", std::string("T"), {12}, Date(2024, 12, 30), 0, Date(), false},
-        {"zawieszony miesiąc VAT", std::string("T"), {2}, Date(2025, 3, 12), 2, Date(2025, 2, 10), true},
-        {"miesiąc VAT bez rejestru się nie liczy", std::string("T"), {2}, Date(2025, 3, 12), 0, Date(2025, 2, 10), false},
+        {"brak zawieszenia", false, {3}, Date(2025, 3, 12), 0, Date(), false},
+        {"miesiąc księgowania zawieszony", true, {3}, Date(2025, 3, 12), 0, Date(), true},
+        {"ten miesiąc w poprzednim roku", true, {12}, Date(2024, 12, 30), 0, Date(), false},
+        {"zawieszony miesiąc VAT", true, {2}, Date(2025, 3, 12), 2, Date(2025, 2, 10), true},
+        {"miesiąc VAT bez rejestru się nie liczy", true, {2}, Date(2025, 3, 12), 0, Date(2025, 2, 10), false},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
-        firma->czlonki["ZAWIESZONA"] = p.zawieszona;
-        firma->miesiace = p.miesiace;
+        firma->set("ZAWIESZONA", zawieszenie(p.zawieszona, p.miesiace));
         EdycjaWpisu e("Wprowadzanie dokumentu");
         ASSERT_TRUE(e.Init());
         wypelnij(e, p.ksiegowania, p.rejestr, p.miesiacVat);
@@ -222,8 +218,7 @@ TEST_F(OkresyWpisuTest, PytaniaPrzyZapisieINieNicNieZapisuje)
         std::filesystem::remove(katalog.korzen() / "2025" / "WPISY.dbf");
         komunikaty->clear();
         zamknieteDo(p.zamkniety ? Date(2025, 3, 31) : Date());
-        firma->czlonki["ZAWIESZONA"] = std::string(p.zawieszony ? "T" : "");
-        firma->miesiace = {3};
+        firma->set("ZAWIESZONA", zawieszenie(p.zawieszony, {3}));
         EdycjaWpisu e("Wprowadzanie dokumentu");
         ASSERT_TRUE(e.Init());
         wypelnij(e, Date(2025, 3, 12), 0, Date());

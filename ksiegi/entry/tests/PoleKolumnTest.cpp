@@ -5,6 +5,7 @@
 #include "ksiegi/entry/ZapisKsiegowy.h"
 #include "support/PanelKolumnTest.h"
 
+#include "companykit/TabeleFirmy.h"
 #include "corekit/OknoModalne.h"
 #include "corekit/PoleLiczby.h"
 #include "corekit/PoleZwijane.h"
@@ -48,20 +49,10 @@ protected:
         return p;
     }
 
-    // WSPOLNIK as the partner editor declares it (the part the chooser reads), with rows,
-    // and the company's number of partners.
+    // WSPOLNIK with these rows, and the company's number of partners.
     void wspolnicy(const std::vector<std::array<const char*, 3>>& osoby)
     {
-        katalog.firma->czlonki["IloscWspolnikow"] = static_cast<int>(osoby.size());
-        tbl::TableDef d;
-        d.name = "WSPOLNIK";
-        d.fileName = "WSPOLNIK.dbf";
-        d.folder = tbl::Folder::Year;
-        d.fields = {{"IMIE", tbl::FieldType::Character, 30, 0},
-                    {"NAZWISKO", tbl::FieldType::Character, 50, 0},
-                    {"PESEL", tbl::FieldType::Character, 11, 0}};
-        tbl::Dictionary::instance().declare(d);
-        std::unique_ptr<tbl::WorkArea> t = tbl::openTable(*tbl::Dictionary::instance().find("WSPOLNIK"));
+        std::unique_ptr<tbl::WorkArea> t = tbl::openTable(companykit::TabelaWspolnik::definicja());
         for (const auto& [imie, nazwisko, pesel] : osoby) {
             ASSERT_TRUE(t->append());
             t->put("IMIE", imie);
@@ -69,6 +60,10 @@ protected:
             t->put("PESEL", pesel);
         }
         t->flush();
+        t.reset();
+        // The company selection counts the partners.
+        katalog.firma = firmaprogramu::wybierz();
+        ASSERT_EQ(katalog.firma->IloscWspolnikow(), static_cast<int>(osoby.size()));
     }
 };
 

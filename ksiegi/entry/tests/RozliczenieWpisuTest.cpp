@@ -308,8 +308,8 @@ TEST_F(RozliczenieWpisuTest, KwotaDoZaplatyWpisanaTrwaDopokiRoznaOdWyliczonej)
 
 TEST_F(RozliczenieWpisuTest, VatWRozrachunkuDoDniaGranicznego)
 {
-    katalog.firma->czlonki["vatPodlegaRozrachunkowi"] = true;
-    katalog.firma->czlonki["vatPodlegaRozrachunkowiDoDnia"] = Date(2025, 3, 10);
+    katalog.firma->set("vatPodlegaRozrachunkowi", true);
+    katalog.firma->set("vatPodlegaRozrachunkowiDoDnia", Date(2025, 3, 10));
     struct Przypadek {
         Date data;
         int typ;

@@ -28,20 +28,6 @@ using W = std::vector<std::pair<int, std::string>>;
 
 std::string pole(const char* p, int m) { return p + std::string(m < 10 ? "0" : "") + std::to_string(m); }
 
-// The owners table as far as the lump-sum record reads it (the program declares the full one).
-const tbl::Declare wspolnik{[] {
-    using namespace tbl::pola;
-    tbl::TableDef t;
-    t.name = "WSPOLNIK";
-    t.fileName = "WSPOLNIK.dbf";
-    t.folder = tbl::Folder::Year;
-    t.fields = {C("IMIE", 30), C("NAZWISKO", 50), C("KOD_T_UB", 6), L("EP_MIES"), N("LIMIT_N", 12, 2)};
-    for (int m = 1; m <= 12; ++m)
-        t.fields.push_back(N(pole("UDZIAL", m), 10, 6));
-    for (int m = 1; m <= 12; ++m)
-        t.fields.push_back(C(pole("ZMIANA", m), 254));
-    return t;
-}()};
 
 Date M(int miesiac, int dzien) { return Date(2025, miesiac, dzien); }
 
@@ -84,7 +70,7 @@ protected:
     {
         std::error_code ec;
         std::filesystem::remove(katalog / "2025" / "WSPOLNIK.dbf", ec);
-        auto t = tbl::openTable(*tbl::Dictionary::instance().find("WSPOLNIK"));
+        auto t = tbl::openTable(companykit::TabelaWspolnik::definicja());
         for (const Osoba& o : osoby) {
             ASSERT_TRUE(t->append());
             t->put("NAZWISKO", o.nazwisko);

@@ -388,14 +388,8 @@ TEST_F(KasowyPITKsiegaTest, RokBezMetodyKasowejKsiegujeDokument)
 {
     tbl::WorkAreas::instance().closeAll();
     // 2026 without the method: the document is booked whole on its day, its payment not.
-    auto f = tbl::openTable(*tbl::Dictionary::instance().find("FIRMA"));
-    for (f->goTop(); !f->eof(); f->skip())
-        if (f->getN("ROK") == Decimal(2026) && f->recLock()) {
-            f->put("KAS_PIT", false);
-            f->recUnlock();
-        }
-    f->flush();
-    f.reset();
+    // 2026's row is in the company table of the 2026 folder.
+    zmienFirme(2026, {{"KAS_PIT", false}});
     dokument("2026", M(3, 1, 2026));
     zaplata("2026", M(3, 1, 2026), M(3, 10, 2026), "40.00");
     const auto w = ksiega(M(3, 1, 2026), M(3, 31, 2026), {"BRUTTO"});

@@ -5,6 +5,7 @@
 // the one-owner dialog whose OK opens the filled editors.
 #include "ksiegi/registers/KsiegowanieZUS.h"
 
+#include "companykit/TabeleFirmy.h"
 #include "corekit/PoleZwijane.h"
 #include "gui/Pilot.h"
 #include "ksiegi/entry/EdycjaWpisu.h"
@@ -37,23 +38,6 @@ const char* const WLASCICIEL = "44051401359";
 const char* const WSPOLPRACUJACY = "02070803628";
 const char* const OBCY = "85010100009";
 
-// The owners table as the posting and the payroll data read it (the program declares the
-// full one).
-const tbl::Declare deklaracja{[] {
-    using namespace tbl::pola;
-    tbl::TableDef t;
-    t.name = "WSPOLNIK";
-    t.fileName = "WSPOLNIK.dbf";
-    t.folder = tbl::Folder::Year;
-    t.fields = {C("IMIE", 30),    C("NAZWISKO", 50), C("PESEL", 11),     C("KOD_T_UB", 6), L("SKLADKI"),
-                L("PKPIR"),       L("PKPIR_Z"),      L("FP_PIT"),        C("WSP_PESEL", 11), M("ZUS_WSP")};
-    for (int m = 1; m <= 12; ++m) {
-        t.fields.push_back(N(pole("UDZIAL", m), 10, 6));
-        t.fields.push_back(N(pole("NAUDZ", m), 10, 6));
-        t.fields.push_back(N(pole("NAUDZ", m, "E"), 10, 6));
-    }
-    return t;
-}()};
 
 Decimal D(const char* t) { return *Decimal::parse(t); }
 
@@ -123,7 +107,7 @@ protected:
         const fs::path folder = rok ? katalog->korzen() / std::to_string(rok) : fs::path();
         if (!folder.empty())
             fs::create_directories(folder);
-        auto w = tbl::openTable(*tbl::Dictionary::instance().find("WSPOLNIK"), false, folder);
+        auto w = tbl::openTable(companykit::TabelaWspolnik::definicja(), false, folder);
         EXPECT_TRUE(w->append());
         w->put("IMIE", std::string("Jan"));
         w->put("NAZWISKO", o.nazwisko);
@@ -179,7 +163,7 @@ protected:
 TEST_F(KsiegowanieZUSTest, AnyShareColumnMakesAnOwnerToPostFor)
 {
     for (const char* kolumna : {"", "UDZIAL12", "NAUDZ03", "NAUDZ05E"}) {
-        auto w = tbl::openTable(*tbl::Dictionary::instance().find("WSPOLNIK"));
+        auto w = tbl::openTable(companykit::TabelaWspolnik::definicja());
         ASSERT_TRUE(w->append());
         w->put("IMIE", std::string("Ewa"));
         w->put("NAZWISKO", *kolumna ? std::string(kolumna) : std::string("Bez"));

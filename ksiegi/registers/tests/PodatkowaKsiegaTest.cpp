@@ -194,6 +194,27 @@ TEST_F(PodatkowaKsiegaTest, MetodaKasowaOd2025)
     EXPECT_EQ(ksiega(Date(2024, 3, 1), Date(2024, 3, 31)), (W{{1, "ROZLICZANY 2024"}}));
 }
 
+// FIRMA lives in each year's folder: the cash method of another year comes from that year's
+// own row (the open year's table has none of it), and a year without a folder has no method
+// and gets no table made for it.
+TEST_F(PodatkowaKsiegaTest, MetodaKasowaInnegoRokuZJegoKatalogu)
+{
+    struct Odkryta : ksiegi::PodatkowaKsiegaPrzychodowIRozchodow {
+        using PodatkowaKsiegaPrzychodowIRozchodow::PodatkowaKsiegaPrzychodowIRozchodow;
+        using PodatkowaKsiegaPrzychodowIRozchodow::metoda;
+    };
+    dopiszFirme(2026, "100", "100", true);
+    ASSERT_TRUE(std::filesystem::exists(katalog / "2026" / "FIRMA.dbf"));
+    const int praca = tbl::OTWORZZBIOR(ksiegi::TabelaKPiR::NAZWA);
+    ASSERT_GT(praca, 0);
+    Odkryta k(praca);
+    EXPECT_EQ(k.metoda(Date(2026, 3, 1)), 1);
+    EXPECT_EQ(k.metoda(M(3, 1)), 0);
+    EXPECT_EQ(k.metoda(Date(2027, 3, 1)), 0);
+    EXPECT_FALSE(std::filesystem::exists(katalog / "2027"));
+    tbl::ZAMKNIJZBIOR(praca);
+}
+
 TEST_F(PodatkowaKsiegaTest, OtworzPrzezNazweIZDomyslnymiArgumentami)
 {
     dokument("STYCZEN", M(1, 5));
@@ -250,7 +271,7 @@ protected:
         sprzedaz.rejestr = 1;
         sprzedaz.zdarzenie = "Sprzedaż towarów";
         cardkit::PlanKont::zapisz(sprzedaz);
-        katalog.firma->czlonki["pkpir"] = true;
+        ASSERT_EQ(katalog.firma->get("pkpir"), rt::Value(true));   // the row keeps the tax book
     }
 
     // The documents of the year, entered out of order (the book sorts by booking date)

@@ -3,6 +3,7 @@
 #include "ksiegi/vat/PoleStawekVAT.h"
 
 #include "basekit/StawkiVat.h"
+#include "basekit/TabelaSTVAT.h"
 #include "corekit/OknoModalne.h"
 #include "gui/Pilot.h"
 #include "ksiegi/entry/ZapisKsiegowy.h"
@@ -26,21 +27,6 @@ namespace {
 
 Decimal D(const char* t) { return *Decimal::parse(t); }
 
-tbl::TableDef stvat()
-{
-    tbl::TableDef d;
-    d.name = "STVAT";
-    d.fileName = "STVAT.dbf";
-    d.folder = tbl::Folder::Root;
-    d.fields = {{"ID", tbl::FieldType::Numeric, 10, 0},     {"DATA", tbl::FieldType::Date, 8, 0},
-                {"OKRES_P", tbl::FieldType::Logical, 1, 0}, {"PTU_A", tbl::FieldType::Numeric, 5, 2},
-                {"PTU_B", tbl::FieldType::Numeric, 5, 2},   {"PTU_C", tbl::FieldType::Numeric, 5, 2},
-                {"PTU_D", tbl::FieldType::Numeric, 5, 2},   {"PTU_E", tbl::FieldType::Numeric, 5, 2},
-                {"PTU_A_N", tbl::FieldType::Character, 10, 0}, {"PTU_B_N", tbl::FieldType::Character, 10, 0},
-                {"PTU_C_N", tbl::FieldType::Character, 10, 0}, {"PTU_D_N", tbl::FieldType::Character, 10, 0}};
-    return d;
-}
-
 // Rates 22/7/3/3 until 2010, then 23/8/5/3 with a transitional period in January 2011,
 // then the same rates without one from February 2011.
 class PoleStawekVATTest : public ::testing::Test {
@@ -51,13 +37,21 @@ protected:
         folder_ = std::filesystem::temp_directory_path() /
                   ("stawkipanel-" + std::to_string(::getpid()) + "-" + std::to_string(licznik++));
         std::filesystem::create_directories(folder_);
-        tbl::Dictionary::instance().declare(stvat());
         tbl::Dictionary::instance().setDataRoot(folder_);
         tbl::Dictionary::instance().setYear(2025);
         rt::Zmienne::instance().set("RokKsiegowy", 2025);
         gui::Pilot::aplikacja();
         komunikaty_ = std::make_shared<rt::ScriptedMessages>();
         rt::setMessageFace(komunikaty_);
+        // The statutory sets the table starts with give way to this history.
+        {
+            auto a = tbl::openTable(basekit::TabelaSTVAT::definicja());
+            for (a->goTop(); !a->eof(); a->skip()) {
+                ASSERT_TRUE(a->recLock());
+                a->deleteRecord();
+                a->recUnlock();
+            }
+        }
         dopisz(Date(2008, 1, 1), {22, 7, 3, 3}, false);
         dopisz(Date(2011, 1, 1), {23, 8, 5, 3}, true);
         dopisz(Date(2011, 2, 1), {23, 8, 5, 3}, false);
@@ -80,7 +74,7 @@ protected:
 
     static void dopisz(const Date& od, std::array<int, 4> s, bool okres)
     {
-        auto a = tbl::openTable(stvat());
+        auto a = tbl::openTable(basekit::TabelaSTVAT::definicja());
         ASSERT_TRUE(a->append());
         a->put("DATA", od);
         a->put("OKRES_P", okres);

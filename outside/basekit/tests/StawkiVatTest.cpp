@@ -1,6 +1,7 @@
 // The VAT-rate service over a small STVAT written here: which set is in force on a day
 // whatever the order of the records, sets without a date, a reload, and the by-name face.
 #include "basekit/StawkiVat.h"
+#include "basekit/TabelaSTVAT.h"
 
 #include "runtime/Messages.h"
 #include "runtime/NameRegistry.h"
@@ -15,19 +16,17 @@
 
 namespace {
 
-tbl::TableDef definicja()
+const tbl::TableDef& definicja() { return basekit::TabelaSTVAT::definicja(); }
+
+// The table starts with the statutory sets; each test writes its own history instead.
+void usunZestawy()
 {
-    tbl::TableDef d;
-    d.name = "STVAT";
-    d.fileName = "STVAT.dbf";
-    d.folder = tbl::Folder::Root;
-    d.fields = {{"ID", tbl::FieldType::Numeric, 10, 0},     {"DATA", tbl::FieldType::Date, 8, 0},
-                {"OKRES_P", tbl::FieldType::Logical, 1, 0}, {"PTU_A", tbl::FieldType::Numeric, 5, 2},
-                {"PTU_B", tbl::FieldType::Numeric, 5, 2},   {"PTU_C", tbl::FieldType::Numeric, 5, 2},
-                {"PTU_D", tbl::FieldType::Numeric, 5, 2},   {"PTU_E", tbl::FieldType::Numeric, 5, 2},
-                {"PTU_A_N", tbl::FieldType::Character, 10, 0}, {"PTU_B_N", tbl::FieldType::Character, 10, 0},
-                {"PTU_C_N", tbl::FieldType::Character, 10, 0}, {"PTU_D_N", tbl::FieldType::Character, 10, 0}};
-    return d;
+    auto a = tbl::openTable(definicja());
+    for (a->goTop(); !a->eof(); a->skip()) {
+        ASSERT_TRUE(a->recLock());
+        a->deleteRecord();
+        a->recUnlock();
+    }
 }
 
 class UslugaStawekVatTest : public ::testing::Test {
@@ -38,8 +37,8 @@ protected:
         folder_ = std::filesystem::temp_directory_path() /
                   ("stawki-" + std::to_string(::getpid()) + "-" + std::to_string(licznik++));
         std::filesystem::create_directories(folder_);
-        tbl::Dictionary::instance().declare(definicja());
         tbl::Dictionary::instance().setDataRoot(folder_);
+        usunZestawy();
         komunikaty_ = std::make_shared<rt::ScriptedMessages>();
         rt::setMessageFace(komunikaty_);
     }

@@ -1,6 +1,7 @@
 // The company settings row of USTAW: a setting stored through `zapisz` is in the file and
 // in the object at once, the company selection reads it back for any year, and a write
 // that cannot take the row (or names no column) is reported and changes nothing.
+#include "companykit/TabelaUstaw.h"
 #include "companykit/UstawieniaFirmy.h"
 #include "companykit/WybierzTaFirme.h"
 #include "runtime/Messages.h"
@@ -26,14 +27,6 @@ protected:
         auto& d = tbl::Dictionary::instance();
         d.setDataRoot(katalog);
         d.setYear(2025);
-        if (!d.find("USTAW")) {
-            tbl::TableDef t;
-            t.name = "USTAW";
-            t.fileName = "USTAW.dbf";
-            t.folder = tbl::Folder::Shared;
-            t.fields = {tbl::pola::D("ZAMK_DATA")};
-            d.declare(t);
-        }
         komunikaty = std::make_shared<rt::ScriptedMessages>();
         rt::setMessageFace(komunikaty);
         czekanie = tbl::lockWait();
@@ -46,7 +39,7 @@ protected:
         std::error_code ec;
         fs::remove_all(katalog, ec);
     }
-    fs::path plik() const { return tbl::Dictionary::instance().pathOf(*tbl::Dictionary::instance().find("USTAW")); }
+    fs::path plik() const { return tbl::Dictionary::instance().pathOf(companykit::TabelaUstaw::definicja()); }
     // What another station reads from the file.
     rt::Value zapisane() const
     {

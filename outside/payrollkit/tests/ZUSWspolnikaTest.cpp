@@ -3,6 +3,8 @@
 // WSPOLNIK table (also by name), or none.
 #include "payrollkit/ZUSWspolnika.h"
 
+#include "companykit/TabeleFirmy.h"
+
 #include "runtime/NameRegistry.h"
 #include "tables/Tables.h"
 
@@ -23,15 +25,6 @@ Decimal D(const char* t) { return *Decimal::parse(t); }
 
 const char* const PESEL = "44051401359";
 
-// The owners table as far as the payroll data reads it.
-const tbl::Declare deklaracja{[] {
-    tbl::TableDef t;
-    t.name = "WSPOLNIK";
-    t.fileName = "WSPOLNIK.dbf";
-    t.folder = tbl::Folder::Year;
-    t.fields = {tbl::pola::C("NAZWISKO", 50), tbl::pola::C("PESEL", 11), tbl::pola::M("ZUS_WSP")};
-    return t;
-}()};
 
 ZUSWspolnika przyklad(int rok)
 {
@@ -109,7 +102,7 @@ protected:
     }
     void dopisz(const std::string& nazwisko, const std::string& pesel, const std::string& dane)
     {
-        auto w = tbl::openTable(*tbl::Dictionary::instance().find("WSPOLNIK"));
+        auto w = tbl::openTable(companykit::TabelaWspolnik::definicja());
         ASSERT_TRUE(w->append());
         w->put("NAZWISKO", nazwisko);
         w->put("PESEL", pesel);

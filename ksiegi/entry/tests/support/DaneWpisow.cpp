@@ -40,10 +40,10 @@ KatalogDanych::KatalogDanych(int rok, int miesiac)
     z.set("Ryczalt", false);
     z.set("WVat", true);
     z.set("RejestryNVat", false);
-    firma = std::make_shared<FirmaTestowa>();
-    firma->czlonki = {{"CzyWVAT", true}, {"ryczalt", false}, {"KsiegujRozrachunki", true},
-                      {"kasowyPIT", std::string()}, {"NIP", std::string("5260250274")}};
-    z.set("oFirma", rt::Value(std::static_pointer_cast<rt::Object>(firma)));
+    // A VAT payer keeping the tax book, selected as the program selects it; it books
+    // settlements (a setting no column of the row holds).
+    firma = firmaprogramu::wybierz({{"NIP", std::string("5260250274")}});
+    firma->set("KsiegujRozrachunki", true);
 }
 
 KatalogDanych::~KatalogDanych()

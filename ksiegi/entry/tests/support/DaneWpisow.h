@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cardkit/KartotekaKlientow.h"
+#include "companykit/tests/support/FirmaProgramu.h"
 #include "cardkit/PlanKont.h"
 #include "gui/Pilot.h"
 #include "runtime/Messages.h"
@@ -19,7 +20,7 @@
 
 namespace testy {
 
-// A company object with named members (CzyWVAT, ryczalt, KsiegujRozrachunki, kasowyPIT ...).
+// An object with named members, for the settings and options objects of the tests.
 class FirmaTestowa : public rt::Object {
 public:
     std::string className() const override { return "Firma"; }
@@ -35,7 +36,7 @@ public:
     KatalogDanych(const KatalogDanych&) = delete;
     KatalogDanych& operator=(const KatalogDanych&) = delete;
     const std::filesystem::path& korzen() const { return korzen_; }
-    std::shared_ptr<FirmaTestowa> firma;
+    std::shared_ptr<companykit::Firma> firma;   // the program's company object
 private:
     std::filesystem::path korzen_;
 };

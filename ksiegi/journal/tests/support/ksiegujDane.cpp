@@ -1,4 +1,4 @@
-// Posting test fixtures: data root, company objects, entered documents.
+// Posting test fixtures: data root, the program's company objects, entered documents.
 #include "ksiegujDane.h"
 
 #include "runtime/CodePage.h"
@@ -23,11 +23,9 @@ KatalogRoku::KatalogRoku(int rok, int miesiac)
     z.set("MiesiacKsiegowy", miesiac);
     z.set("Ryczalt", false);
     z.set("WVat", true);
-    firma = std::make_shared<ObiektCzlonkow>();
-    firma->czlonki = {{"CzyWVAT", true}, {"ryczalt", false}, {"pkpir", true}};
-    ustawienia = std::make_shared<ObiektCzlonkow>();
-    z.set("oFirma", rt::Value(std::static_pointer_cast<rt::Object>(firma)));
-    z.set("oUstawieniaFirmy", rt::Value(std::static_pointer_cast<rt::Object>(ustawienia)));
+    // A VAT payer keeping the tax book, selected as the program selects it.
+    firma = firmaprogramu::wybierz();
+    ustawienia = firmaprogramu::ustawienia();
 }
 
 KatalogRoku::~KatalogRoku()

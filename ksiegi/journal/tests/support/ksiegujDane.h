@@ -3,6 +3,7 @@
 // entered documents written straight into WPISY.
 #pragma once
 
+#include "companykit/tests/support/FirmaProgramu.h"
 #include "runtime/CodePage.h"
 #include "runtime/Date.h"
 #include "runtime/Decimal.h"
@@ -48,10 +49,10 @@ public:
     const std::filesystem::path& korzen() const { return korzen_; }
     std::filesystem::path folderRoku() const;
     // ZAMK_DATA of the company settings: periods up to this day are closed.
-    void zamknieteDo(const rt::Date& d) { ustawienia->czlonki["ZAMK_DATA"] = d; }
+    void zamknieteDo(const rt::Date& d) { ustawienia->set("ZAMK_DATA", d); }
 
-    std::shared_ptr<ObiektCzlonkow> firma;
-    std::shared_ptr<ObiektCzlonkow> ustawienia;
+    std::shared_ptr<companykit::Firma> firma;
+    std::shared_ptr<companykit::UstawieniaFirmy> ustawienia;
 
 private:
     std::filesystem::path korzen_;

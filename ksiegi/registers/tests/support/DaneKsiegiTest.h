@@ -1,7 +1,8 @@
 // Common ground of the register tests: a temporary data root with the year 2025 open, the
-// company's row of 2025 in the program's table FIRMA (a natural person keeping the tax book),
-// the program's company object oFirma filled from it by the company selection, and the settings
-// object beside it, scripted messages and an offscreen application.
+// company's row of 2025 in the program's table FIRMA (a natural person keeping the tax book;
+// another year's row goes into that year's folder), the program's company object oFirma
+// filled from it by the company selection, and the settings object beside it, scripted
+// messages and an offscreen application.
 #pragma once
 
 #include "companykit/Firma.h"
@@ -197,9 +198,16 @@ public:
         std::error_code ec;
         std::filesystem::remove(tbl::Dictionary::instance().pathOf(companykit::TabelaFirma::definicja()), ec);
     }
+    // FIRMA lives in each year's folder: the row of `rok` goes into the table of that year.
     void zmienFirme(int rok, const std::map<std::string, rt::Value>& pola)
     {
-        auto f = tbl::openTable(companykit::TabelaFirma::definicja());
+        const auto& d = tbl::Dictionary::instance();
+        std::filesystem::path folder;
+        if (rok != d.year()) {
+            folder = d.folderOfYear(rok);
+            std::filesystem::create_directories(folder);
+        }
+        auto f = tbl::openTable(companykit::TabelaFirma::definicja(), false, folder);
         bool jest = false;
         for (f->goTop(); !f->eof() && !jest; f->skip())
             if (f->getN("ROK").toInt64() == rok) {

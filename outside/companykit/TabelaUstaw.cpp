@@ -1,9 +1,9 @@
 // Declaration of USTAW in the data dictionary: the closed-period date `ZAMK_DATA` (the last
 // day of the last closed month; empty when nothing is closed). One value for every year,
 // hence the shared folder.
-#include "ksiegi/period/TabelaUstaw.h"
+#include "companykit/TabelaUstaw.h"
 
-namespace ksiegi {
+namespace companykit {
 
 namespace {
 
@@ -29,4 +29,4 @@ const tbl::TableDef& TabelaUstaw::definicja()
     return d;
 }
 
-} // namespace ksiegi
+} // namespace companykit

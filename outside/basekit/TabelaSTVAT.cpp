@@ -1,8 +1,9 @@
-// Declaration of STVAT in the data dictionary. The table is shared by all years (Tabele):
-// a set of rates belongs to the calendar, not to one accounting year.
-#include "kalvero/company/TabelaSTVAT.h"
+// Declaration of STVAT in the data dictionary, beside the rate service that reads it. The
+// table is shared by all years (Tabele): a set of rates belongs to the calendar, not to one
+// accounting year.
+#include "basekit/TabelaSTVAT.h"
 
-namespace kalvero {
+namespace basekit {
 
 namespace {
 
@@ -55,4 +56,4 @@ const tbl::TableDef& TabelaSTVAT::definicja()
     return d;
 }
 
-} // namespace kalvero
+} // namespace basekit
