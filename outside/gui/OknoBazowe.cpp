@@ -250,7 +250,8 @@ void OknoBazowe::ustawOtwierajacy(OknoBazowe* o)
 
 void OknoBazowe::oznaczJakoAktywne()
 {
-    if (status())
+    // While a modal window is up the user cannot have chosen it: Qt moved the activation.
+    if (status() && !innyModalny(dialog_.get()))
         doHistorii(this);
 }
 
