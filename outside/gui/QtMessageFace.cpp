@@ -1,5 +1,6 @@
 // Qt face of the messages service: building the box for each kind and reading the answer.
 #include "gui/QtMessageFace.h"
+#include "gui/OknoBazowe.h"
 
 #include "runtime/Error.h"
 
@@ -111,6 +112,10 @@ rt::Answer QtMessageFace::pokaz(const rt::Message& m) {
         QTimer::singleShot(m.timeoutSeconds * 1000, &box, [&box] { box.done(0); });
 
     box.exec();
+    box.hide();
+    // Qt gives the activation back to the main frame; the window the user worked in gets
+    // the front and the focus again.
+    OknoBazowe::przywrocFront();
 
     rt::Answer answer;
     QAbstractButton* klikniety = box.clickedButton();
