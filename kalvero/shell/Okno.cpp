@@ -511,27 +511,32 @@ void Okno::zaladujPasekNarzedzi()
         return s;
     };
 
-    przycisk(185, "Naciśnij jeśli chcesz zmienić okres księgowy", [] { rt::createByClassName("ZmienMiesiac"); });
+    const auto& stale = przyciskiStale();
+    auto staly = [&](std::size_t i) {
+        const std::string makro = stale[i].makro;
+        return przycisk(stale[i].bitmapa, stale[i].podpowiedz, [this, makro] { uruchomStaly(makro); });
+    };
+    staly(0);
     oOkres = etykieta(tekstOkresu(), gui::Size(62, b), true);
     oToolbar->createButton(nullptr, 3);
-    przycisk(198, "Naciśnij jeśli chcesz zmienić domyślny magazyn", [] { rt::callByName("ZmienMagazyn"); });
+    staly(1);
     const std::string magazyn = tekstMagazynu();
     oMagazyn = etykieta(magazyn, magazyn.empty() ? gui::Size(0, b) : gui::Size(30, b), !magazyn.empty(), true);
     oToolbar->createButton(nullptr, 3);
-    przycisk(197, "Naciśnij jeśli chcesz zmienić ewidencję", [] { operacjaKlasy("Ewidencje", "ZmienPokazywana"); });
+    staly(2);
     const std::string ewidencja = tekstEwidencji();
     oEwidencja = etykieta(ewidencja, ewidencja.empty() ? gui::Size(0, b) : gui::Size(30, b), !ewidencja.empty(), true);
     oToolbar->createButton(nullptr, 3);
-    const std::string dokumenty = "Naciśnij jeśli chcesz zmienić, które dokumenty są uwzględniane";
-    oUwzgledniajDokumentyZaksiegowane = przycisk(9, dokumenty, [this] { zmienUwzglednienieDokumentow(); });
+    oUwzgledniajDokumentyZaksiegowane =
+        przycisk(stale[3].bitmapa, stale[3].podpowiedz, [this] { zmienUwzglednienieDokumentow(); });
     oUwzgledniajDokumentyPlus = etykieta("+", gui::Size(10, b), true);
-    oUwzgledniajDokumentyNiezaksiegowane = przycisk(8, dokumenty, [this] { zmienUwzglednienieDokumentow(); });
+    oUwzgledniajDokumentyNiezaksiegowane =
+        przycisk(stale[4].bitmapa, stale[4].podpowiedz, [this] { zmienUwzglednienieDokumentow(); });
     oUwzgledniajDokumentyWykrzyknik = etykieta("!", gui::Size(10, b), false);
     oUwzgledniajDokumentyWykrzyknik->setFont(czcionkaEtykiet(true));
     oUwzgledniajDokumentyWykrzyknik->setColorFG(QColor(200, 0, 0));
     oToolbar->createButton(nullptr, 3);
-    przycisk(287, "Naciśnij jeśli chcesz edytować notatki firmy",
-             [] { gui::OknoBazowe::samodzielne(std::make_unique<corekit::OknoEdycjiNotatek>()); });
+    staly(5);
     oNotatki = etykieta(std::string(20, ' '), gui::Size(30, b), true);
 
     if (ciemny)
@@ -547,6 +552,28 @@ void Okno::zaladujPasekNarzedzi()
     oToolbar->show();
     oToolbar->rozmiesc();
     ustawNotatki();
+}
+
+const std::vector<Okno::PrzyciskStaly>& Okno::przyciskiStale()
+{
+    static const char* const dokumenty = "Naciśnij jeśli chcesz zmienić, które dokumenty są uwzględniane";
+    static const std::vector<PrzyciskStaly> p = {
+        {185, "Naciśnij jeśli chcesz zmienić okres księgowy", "ZmienMiesiac():new()"},
+        {198, "Naciśnij jeśli chcesz zmienić domyślny magazyn", "ZmienMagazyn()"},
+        {197, "Naciśnij jeśli chcesz zmienić ewidencję", "Ewidencje():ZmienPokazywana()"},
+        {9, dokumenty, ""},
+        {8, dokumenty, ""},
+        {287, "Naciśnij jeśli chcesz edytować notatki firmy", "OknoEdycjiNotatek():new()"},
+    };
+    return p;
+}
+
+void Okno::uruchomStaly(const std::string& makro)
+{
+    // The fixed buttons do not take the run guard of the function buttons.
+    rt::macroBlock(makro)({});
+    if (oToolbar)
+        Aktualizuj();
 }
 
 void Okno::uruchomZPaskaNarzedzi(const std::string& makro)

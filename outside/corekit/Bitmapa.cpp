@@ -1,31 +1,20 @@
-// Icon libraries as folders of numbered pictures, and drawn stand-ins where no picture is
-// installed.
+// Icon libraries as folders of numbered pictures, and the theme icons of the program's own
+// pictures and of a library that is not installed.
 #include "corekit/Bitmapa.h"
 
+#include "corekit/BitmapaIkony.h"
 #include "runtime/Error.h"
 
 #include <QBitmap>
-#include <QPainter>
 
 namespace corekit {
 
 namespace {
 
-QPixmap narysowana(int id, const QColor& tlo)
+// The pictures of the program itself come from the icon theme through the one table.
+QPixmap zMotywu(int id)
 {
-    QPixmap p(24, 24);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setBrush(tlo);
-    g.setPen(tlo.darker(150));
-    g.drawRoundedRect(QRectF(1, 1, 22, 22), 4, 4);
-    g.setPen(Qt::white);
-    QFont f = g.font();
-    f.setPixelSize(id > 99 ? 8 : 11);
-    g.setFont(f);
-    g.drawText(QRect(0, 0, 24, 24), Qt::AlignCenter, QString::number(id));
-    return p;
+    return BitmapaIkony::obraz(id, 24);
 }
 
 } // namespace
@@ -40,7 +29,7 @@ Bitmapa Bitmapa::zBiblioteki(const std::filesystem::path& biblioteka, int id)
     b.id = id;
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) {
-        b.obraz_ = narysowana(id, QColor(70, 110, 160));
+        b.obraz_ = zMotywu(id);
         return b;
     }
     for (const char* rozszerzenie : {".png", ".bmp"}) {
@@ -57,17 +46,7 @@ Bitmapa Bitmapa::wbudowana(int id)
 {
     Bitmapa b;
     b.id = id;
-    if (id == 2) {
-        QPixmap p(24, 24);
-        p.fill(Qt::transparent);
-        QPainter g(&p);
-        g.setPen(QPen(QColor(40, 130, 60), 4));
-        g.drawLine(12, 4, 12, 20);
-        g.drawLine(4, 12, 20, 12);
-        b.obraz_ = p;
-    } else {
-        b.obraz_ = narysowana(id, QColor(120, 120, 120));
-    }
+    b.obraz_ = zMotywu(id);
     return b;
 }
 

@@ -21,11 +21,12 @@ public:
 
     // Picture `id` of the icon library at `biblioteka`. The library is the folder named
     // like the library file without its extension ("Pasek Narzedzi.dll" -> "Pasek Narzedzi/"),
-    // holding "<id>.png" or "<id>.bmp". A library that is not installed gives a drawn
-    // picture with the number; an installed library without that picture is an error
-    // (rt::Error), so a damaged library is noticed.
+    // holding "<id>.png" or "<id>.bmp". A library that is not installed gives the theme
+    // icon of the number (BitmapaIkony); an installed library without that picture is an
+    // error (rt::Error), so a damaged library is noticed.
     static Bitmapa zBiblioteki(const std::filesystem::path& biblioteka, int id);
-    // Picture `id` of the core library itself (2: the plus of an add button, ...).
+    // Picture `id` of the program itself (2: the plus of an add button, ...): the theme
+    // icon of the number; empty for 0.
     static Bitmapa wbudowana(int id);
     // Loads a picture file; rt::Error when it cannot be read.
     static Bitmapa zPliku(const std::filesystem::path& plik);
