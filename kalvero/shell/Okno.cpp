@@ -6,6 +6,7 @@
 #include "kalvero/shell/PasekNarzedzi.h"
 
 #include "corekit/Bitmapa.h"
+#include "corekit/BitmapaIkony.h"
 #include "corekit/Logowanie.h"
 #include "corekit/OknoEdycjiNotatek.h"
 #include "corekit/Plan.h"
@@ -25,6 +26,7 @@
 
 #include <QLinearGradient>
 #include <QMainWindow>
+#include <QPalette>
 #include <QPainter>
 
 #include <fstream>
@@ -101,6 +103,8 @@ bool& blokadaUruchomienia()
     static bool b = false;
     return b;
 }
+
+const QColor KolorCiemnegoPaska(45, 45, 45);
 
 QFont czcionkaEtykiet(bool pogrubiona = false)
 {
@@ -217,9 +221,9 @@ void Okno::StworzMenu()
     p.title = "Pomo~c";
     p.create();
     p.addItem("~Instrukcja programu\tF1", [] {
-        const rt::Value o = rt::Zmienne::instance().get("oInstrukcja");
+        rt::Value o = rt::Zmienne::instance().get("oInstrukcja");
         if (!o.isObject())
-            throw rt::Error("Instrukcja programu nie jest dostępna");
+            o = rt::createByClassName("Instrukcja");
         wyslij(o, o.asObject()->hasMember("open") ? "open" : "show");
     });
     p.addItem("Pomoc ~zdalna\tCTRL+SHIFT+P", [] { rt::callByName("PomocZdalna"); });
@@ -418,6 +422,19 @@ void Okno::zaladujPasekNarzedzi()
     oToolbar = new corekit::ToolBar(klient(), gui::Pos(0, obszar.h),
                                     gui::Size(obszar.w + drawingAreaCurrentPos().x, b));
     oToolbar->create();
+    // Dark mode gives the bar a dark face of its own, whatever the system palette, so its
+    // labels and icons are drawn light on dark; otherwise the bar, its labels and icons all
+    // follow the system palette and stay readable on a dark one too.
+    const bool ciemny = opcje()->darkMode();
+    const std::optional<bool> ikonyCiemne = ciemny ? std::optional<bool>(true) : std::nullopt;
+    if (ciemny && oToolbar->widget()) {
+        QPalette p = oToolbar->widget()->palette();
+        p.setColor(QPalette::Window, KolorCiemnegoPaska);
+        p.setColor(QPalette::WindowText, Qt::white);
+        p.setColor(QPalette::ButtonText, Qt::white);
+        p.setColor(QPalette::Button, KolorCiemnegoPaska);
+        oToolbar->widget()->setPalette(p);
+    }
     if (b != h)
         drawingAreaSetSize(gui::Size(obszar.w, obszar.h - (b - h)));
     // The bar stands right above the drawing area.
@@ -451,7 +468,7 @@ void Okno::zaladujPasekNarzedzi()
             rt::guardedQuiet([&] {
                 if (!warunek.empty() && rt::evaluateMacro(warunek).isEmpty())
                     return;
-                corekit::Bitmapa bm = corekit::Bitmapa::zBiblioteki(biblioteka, image);
+                corekit::Bitmapa bm = corekit::Bitmapa::zBiblioteki(biblioteka, corekit::BitmapaIkony::numerFunkcji(image), ikonyCiemne);
                 bm.ustawPrzezroczysty(corekit::Bitmapa::kolorKlucza());
                 std::string t;
                 for (char c : makro)
@@ -476,21 +493,20 @@ void Okno::zaladujPasekNarzedzi()
         oToolbar->createButton(nullptr, 1);
 
     oToolbarEditButton = new corekit::ToolBarPushButton(oToolbar);
-    oToolbarEditButton->ustawBitmape(corekit::Bitmapa::wbudowana(2));
+    oToolbarEditButton->ustawBitmape(corekit::Bitmapa::wbudowana(2, ikonyCiemne));
     oToolbarEditButton->ustawPodpowiedz("Dodaj nową funkcję");
     oToolbarEditButton->nWidth = b / 2;
     oToolbarEditButton->drawMode = 0;
     oToolbarEditButton->activate = [this] { OknoEdycjiPaskaNarzedzi::dodajUsun(oToolbarEditButton); };
     oToolbar->createButton(oToolbarEditButton, 1);
 
-    const bool ciemny = opcje()->darkMode();
     auto przycisk = [&](int id, const std::string& podpowiedz, std::function<void()> akcja) {
         auto* p = new corekit::ToolBarPushButton(oToolbar);
         corekit::Bitmapa bm;
         try {
-            bm = corekit::Bitmapa::zBiblioteki(biblioteka, id);
+            bm = corekit::Bitmapa::zBiblioteki(biblioteka, id, ikonyCiemne);
         } catch (const rt::Error&) {
-            bm = corekit::Bitmapa::wbudowana(id);
+            bm = corekit::Bitmapa::wbudowana(id, ikonyCiemne);
         }
         bm.ustawPrzezroczysty(corekit::Bitmapa::kolorKlucza());
         p->ustawBitmape(bm);

@@ -12,16 +12,16 @@ namespace corekit {
 namespace {
 
 // The pictures of the program itself come from the icon theme through the one table.
-QPixmap zMotywu(int id)
+QPixmap zMotywu(int id, std::optional<bool> ciemne)
 {
-    return BitmapaIkony::obraz(id, 24);
+    return BitmapaIkony::obraz(id, 24, BitmapaIkony::Rodzaj::Ikona, ciemne);
 }
 
 } // namespace
 
 QColor Bitmapa::kolorKlucza() { return QColor(255, 0, 255); }
 
-Bitmapa Bitmapa::zBiblioteki(const std::filesystem::path& biblioteka, int id)
+Bitmapa Bitmapa::zBiblioteki(const std::filesystem::path& biblioteka, int id, std::optional<bool> ciemne)
 {
     std::filesystem::path folder = biblioteka;
     folder.replace_extension();
@@ -29,7 +29,7 @@ Bitmapa Bitmapa::zBiblioteki(const std::filesystem::path& biblioteka, int id)
     b.id = id;
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) {
-        b.obraz_ = zMotywu(id);
+        b.obraz_ = zMotywu(id, ciemne);
         return b;
     }
     for (const char* rozszerzenie : {".png", ".bmp"}) {
@@ -42,11 +42,11 @@ Bitmapa Bitmapa::zBiblioteki(const std::filesystem::path& biblioteka, int id)
     throw rt::Error("Brak bitmapy " + std::to_string(id) + " w bibliotece " + biblioteka.string());
 }
 
-Bitmapa Bitmapa::wbudowana(int id)
+Bitmapa Bitmapa::wbudowana(int id, std::optional<bool> ciemne)
 {
     Bitmapa b;
     b.id = id;
-    b.obraz_ = zMotywu(id);
+    b.obraz_ = zMotywu(id, ciemne);
     return b;
 }
 

@@ -132,8 +132,10 @@ std::string BitmapaIkony::nazwa(int numer, Rodzaj r)
     return w ? w->nazwa : Zastepcza;
 }
 
-std::string BitmapaIkony::motyw()
+std::string BitmapaIkony::motyw(std::optional<bool> ciemne)
 {
+    if (ciemne)
+        return *ciemne ? "breeze-dark" : "breeze";
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return "breeze";
     return QGuiApplication::palette().color(QPalette::Window).lightness() < 128 ? "breeze-dark" : "breeze";
@@ -156,25 +158,25 @@ std::filesystem::path BitmapaIkony::plik(const std::string& nazwa, const std::st
     return p;
 }
 
-std::filesystem::path BitmapaIkony::plikNumeru(int numer, Rodzaj r)
+std::filesystem::path BitmapaIkony::plikNumeru(int numer, Rodzaj r, std::optional<bool> ciemne)
 {
     const std::string n = nazwa(numer, r);
     if (n.empty())
         return {};
-    const std::string t = motyw();
+    const std::string t = motyw(ciemne);
     std::filesystem::path p = plik(n, t);
     return p.empty() ? plik(Zastepcza, t) : p;
 }
 
-QIcon BitmapaIkony::ikona(int numer, Rodzaj r)
+QIcon BitmapaIkony::ikona(int numer, Rodzaj r, std::optional<bool> ciemne)
 {
-    const auto p = plikNumeru(numer, r);
+    const auto p = plikNumeru(numer, r, ciemne);
     return p.empty() ? QIcon() : QIcon(QString::fromStdString(p.string()));
 }
 
-QPixmap BitmapaIkony::obraz(int numer, int bok, Rodzaj r)
+QPixmap BitmapaIkony::obraz(int numer, int bok, Rodzaj r, std::optional<bool> ciemne)
 {
-    const QIcon i = ikona(numer, r);
+    const QIcon i = ikona(numer, r, ciemne);
     return i.isNull() ? QPixmap() : i.pixmap(bok, bok);
 }
 

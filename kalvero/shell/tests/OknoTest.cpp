@@ -703,9 +703,11 @@ TEST_F(OknoTest, EditorPickerAddsTheChosenFunction)
     ASSERT_GE(p->iloscWierszy(), static_cast<int>(kalvero::TabelaFunkcje::wiersze().size()) + 7);
     int wiersz = 0;
     for (int r = 1; r <= p->iloscWierszy(); ++r)
-        if (p->tekstKomorki(r, 1) == "Test C")
+        if (p->tekstKomorki(r, 2) == "Test C")
             wiersz = r;
     ASSERT_GT(wiersz, 0);
+    // Each function is offered with its icon.
+    EXPECT_FALSE(p->obrazKomorki(wiersz, 1).isNull());
     p->wybierzWiersz(wiersz);
     p->zatwierdz();
     EXPECT_EQ(e.wybor()->status(), 0);
