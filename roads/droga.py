@@ -733,6 +733,56 @@ class Droga:
         raise RoadFailure(f"{message}\n  open windows: {self.describe_windows()}")
 
 
+# --- Helpers of the document roads (b, c): dumps, tables, menus --------------------------
+
+def drzewo(okno, acc=None, glebokosc=0, wszystkie=False):
+    """The controls of a window as indented lines "role 'name' (x, y, w, h)": what a road
+    writer reads to learn the names on screen (showing ones only unless `wszystkie`)."""
+    import pyatspi
+    acc = acc or okno.acc
+    out = []
+    for i in range(acc.childCount):
+        try:
+            c = acc.getChildAtIndex(i)
+            if c is None:
+                continue
+            if not wszystkie and not c.getState().contains(pyatspi.STATE_SHOWING):
+                continue
+            out.append("  " * glebokosc + f"{c.getRoleName()} '{c.name}' {_extents(c)}")
+            if c.getRoleName() not in ("table", "tree table", "list", "tree") or glebokosc < 1:
+                out += drzewo(okno, c, glebokosc + 1, wszystkie)
+        except Exception:
+            continue
+    return out
+
+
+def tabela_tekstow(acc):
+    """The cells of a shown table control (AT-SPI table) as rows of texts, with its column
+    headings as the first row."""
+    t = acc.queryTable()
+    naglowki = []
+    for k in range(t.nColumns):
+        h = t.getColumnHeader(k)
+        naglowki.append(((h.name if h is not None else "") or t.getColumnDescription(k) or "").replace("\n", " "))
+    wiersze = [naglowki]
+    for r in range(t.nRows):
+        wiersz = []
+        for k in range(t.nColumns):
+            c = t.getAccessibleAt(r, k)
+            wiersz.append(_text_of(c) if c is not None else "")
+        wiersze.append(wiersz)
+    return wiersze
+
+
+def komorka(acc, wiersz, kolumna):
+    """The cell accessible of a table control at row (0-based) and column heading or number."""
+    t = acc.queryTable()
+    if isinstance(kolumna, str):
+        naglowki = tabela_tekstow(acc)[0]
+        kolumna = naglowki.index(kolumna)
+    return t.getAccessibleAt(wiersz, kolumna)
+
+
 def droga(name, main):
     """Runs the road `main(d)` under its own session bus; exit code 0 when it passes."""
     import argparse

@@ -1,0 +1,216 @@
+"""Shared steps of the document roads (b, c): a company on the tax book paying VAT, the
+document functions put on the tool bar, book documents entered and posted.
+
+    from dokumenty import firma_ksiega_vat, podokno
+    m = firma_ksiega_vat(d)        # the main window, welcome windows closed
+    w = podokno(d, m, "Wprowadzanie dokumentów księgowych")   # a window inside m, checked
+"""
+from droga import _extents, drzewo, komorka, tabela_tekstow
+from firma import nip, nowa_firma
+from okna_wewnetrzne import sprawdz_wewnetrzne, wewnetrzne
+
+FIRMA = ("osoba fizyczna", None, "Żółw Jan", "Usługi Żółw Jan Żółwiński")
+
+
+def pokaz(w):
+    """Prints a window's controls (for writing a road)."""
+    print(f"{w} ({w.role})")
+    print("\n".join(drzewo(w)))
+
+
+def podokno(d, m, tytul, has=None, timeout=30, check=True):
+    """Waits for a window shown inside the main window m with that title (or a function of
+    the title) and, with `has`, a control of that name; checks it as droga checks
+    top-level windows (in front included) and returns it."""
+    dopasuj = tytul if callable(tytul) else (lambda t: t == tytul)
+
+    def szukaj():
+        for c in wewnetrzne(d, m):
+            if dopasuj(c.title) and (has is None or c.find(has) is not None):
+                return c
+        return None
+    c = d.wait(szukaj, f"window '{tytul}' inside the main window" + (f" with '{has}'" if has else ""), timeout)
+    if check:
+        sprawdz_wewnetrzne(d, m, c)
+    return c
+
+
+def firma_ksiega_vat(d, tag="firma"):
+    """A natural person keeping the tax book ("Podatkowa Księga Przychodów i Rozchodów"),
+    VAT payer, made on the first start; the welcome windows that open with it are put
+    away. Returns the main window."""
+    forma, rodzaj, krotka, pelna = FIRMA
+
+    def ksiega_i_vat(f):
+        f.check_box("Podatkowa Księga Przychodów i Rozchodów", True)
+        f.check_box("Firma w VAT", True)
+    d.start()
+    m = nowa_firma(d, tag, forma, rodzaj, krotka, pelna, nip("526025030"), przed_ok=ksiega_i_vat)
+    # The backup reminder and the news open in the main window on the first day.
+    for tytul, przycisk in (("Kopia bezpieczeństwa", "Odłóż"), ("O nowościach", "Zamknij")):
+        w = podokno(d, m, tytul, check=False, timeout=15)
+        w.press(przycisk)
+        d.gone(w)
+    return m
+
+
+def tabela(w, nr=0):
+    """The nr-th shown table control of window w."""
+    tabele = w.controls("table")
+    if len(tabele) <= nr:
+        w.d.fail(f"window {w} shows no table #{nr}", w)
+    return tabele[nr]
+
+
+def wiersze(w, nr=0):
+    """The rows of a window's table as dicts by column heading (headings' line breaks read
+    as spaces)."""
+    t = tabela_tekstow(tabela(w, nr))
+    return [dict(zip(t[0], r)) for r in t[1:]]
+
+
+def kliknij_wiersz(d, w, kolumna, tekst, nr=0, podwojnie=False):
+    """Clicks (with the mouse) the cell of the row whose column `kolumna` shows `tekst`."""
+    t = tabela(w, nr)
+
+    def cel():
+        dane = tabela_tekstow(t)
+        k = dane[0].index(kolumna) if isinstance(kolumna, str) else kolumna
+        for i, r in enumerate(dane[1:]):
+            if r[k].strip() == tekst:
+                return (i, k)
+        return None
+    i, k = d.wait(cel, f"a row showing '{tekst}' in column '{kolumna}' of window {w}", 10)
+    c = komorka(t, i, k)
+    e = _extents(c)
+    if not e or e[2] <= 0 or e[3] <= 0:
+        d.fail(f"the row '{tekst}' of window {w} is not on the screen", w)
+    x, y = e[0] + min(e[2] // 2, 40), e[1] + e[3] // 2
+    d.xdotool("mousemove", "--sync", str(x), str(y), "click", "--repeat", "2" if podwojnie else "1", "1")
+    return i
+
+
+FUNKCJE = ["Wprowadzanie dokumentów księgowych", "Ewidencja dokumentów zaksięgowanych", "Sumy PKPiR",
+           "Sumy kompaktowe PKPiR", "Dochód roczny"]
+
+
+def dodaj_funkcje(d, m, funkcje):
+    """Puts the functions on the main window's tool bar as a user does: the bar's "Dodaj
+    nową funkcję" button, its menu's "Edytuj", the tool-bar editor's "Dodaj" with the
+    function picked in "Dodaj nową funkcję", and OK; the bar then has a button for each."""
+    m.press("Dodaj nową funkcję")
+    d.key("e")   # the menu's only entry, "Edytuj"
+    e = d.window("Edycja paska narzędzi")
+    d.step("edytor-paska")
+    for f in funkcje:
+        e.press("Dodaj")
+        w = d.window("Dodaj nową funkcję")
+        kliknij_wiersz(d, w, "Funkcja", f)
+        w.press("OK")
+        d.gone(w)
+        d.wait(lambda: any(c.name == f for c in e.controls()), f"'{f}' in the tool-bar editor's list", 10)
+    d.step("edytor-paska-funkcje")
+    e.press("OK")
+    d.gone(e)
+    for f in funkcje:
+        m.control(f, "push button")
+    d.step("pasek-z-funkcjami")
+
+
+def pole_obok(w, etykieta, role=None, timeout=10):
+    """The control a sighted user reads as labelled so: the shown control (of that role) on
+    the label's row, the nearest to the right of it. For forms whose labels do not name
+    their fields for screen readers."""
+    def szukaj():
+        lab = w.find(etykieta, "label")
+        if lab is None:
+            return None
+        le = _extents(lab)
+        srodek = le[1] + le[3] // 2
+        best = None
+        for c in w.controls(role):
+            if c.getRoleName() == "label":
+                continue
+            e = _extents(c)
+            if not e or e[2] <= 0 or not (e[1] - 2 <= srodek <= e[1] + e[3] + 2) or e[0] < le[0] + le[2] - 2:
+                continue
+            if best is None or e[0] < best[0]:
+                best = (e[0], c)
+        return best[1] if best else None
+    return w.d.wait(szukaj, f"the control ({role or 'any'}) beside label '{etykieta}' in window {w}", timeout)
+
+
+def wybierz_z_listy(d, w, combo, pozycja, timeout=10):
+    """Picks an item of the drop-down accessible `combo` by a click on it and on the item
+    (the way Okno.choose does for a drop-down found by name); `pozycja` is the item's text
+    or a function of it."""
+    import pyatspi
+    from droga import _combo_items, _combo_value, _inside
+    pasuje = pozycja if callable(pozycja) else (lambda t: t == pozycja)
+    if pasuje(_combo_value(combo)):
+        return _combo_value(combo)
+    nazwy = [x.name for x in _combo_items(combo)]
+    cel = next((n for n in nazwy if pasuje(n)), None)
+    if cel is None:
+        d.fail(f"a drop-down of window {w} has no item '{pozycja}' (items: {nazwy})", w)
+    d.click(combo)
+
+    def widoczna():
+        for x in _combo_items(combo):
+            if x.name == cel and x.getState().contains(pyatspi.STATE_SHOWING):
+                e = _extents(x)
+                lst = _extents(x.parent)
+                if e and lst and lst[2] > 0 and e[3] > 0 and _inside((lst[0], e[1], lst[2], e[3]), lst):
+                    return (lst[0] + min(e[2], lst[2]) // 2, e[1] + e[3] // 2)
+        return None
+    x, y = d.wait(widoczna, f"the list of a drop-down of window {w} to show '{cel}'", timeout)
+    d.xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
+    d.wait(lambda: _combo_value(combo) == cel, f"a drop-down of window {w} to show '{cel}'", timeout)
+    return cel
+
+
+# (number, name, tax-book column, VAT register) of the accounts the roads make.
+KONTA = [
+    ("700", "Sprzedaż towarów i usług", "7 - Sprzedaż towarów handlowych i usług", "Sprzedaż"),
+    ("402", "Pozostałe wydatki", "14 - Pozostałe wydatki", "Poza rejestrami VAT"),
+    ("330", "Zakup towarów", "10 - Zakup materiałów (surowców) i towarów handlowych",
+     "Zakup pozostały - sprzedaż opodatkowana"),
+]
+
+
+def przycisk_wyboru(w, nazwa):
+    """The chooser button ("...") of the field named so."""
+    pole = w.control(nazwa, "filler")
+    for i in range(pole.childCount):
+        c = pole.getChildAtIndex(i)
+        if c is not None and c.getRoleName() == "push button":
+            return c
+    w.d.fail(f"field '{nazwa}' of window {w} has no chooser button", w)
+
+
+def nowe_konta(d, wybor, konta):
+    """In the chooser "Wybór konta księgowego": "Nowy" for each account, its editor filled
+    and confirmed; the list then shows it."""
+    for numer, nazwa, kolumna, rejestr in konta:
+        wybor.press("Nowy")
+        k = d.window("Nowe konto księgowe")
+        d.type_into(k, pole_obok(k, "Numer konta", "text"), numer)
+        d.type_into(k, pole_obok(k, "Nazwa", "text"), nazwa)
+        wybierz_z_listy(d, k, pole_obok(k, "Kolumna PKPiR", "combo box"), kolumna)
+        wybierz_z_listy(d, k, pole_obok(k, "Rejestr VAT", "combo box"), rejestr)
+        d.step(f"konto-{numer}")
+        k.press("OK")
+        d.gone(k)
+        d.wait(lambda: any(r.get("Konto", "").strip() == numer for r in wiersze(wybor)),
+               f"account {numer} in the chooser's list", 10)
+    d.step("konta-w-wyborze")
+
+
+def wpisz_date(d, w, nazwa, data):
+    """Types a date "DD.MM.RRRR" into the three parts of the date field named so."""
+    pole = w.control(nazwa, "filler")
+    czesci = [pole.getChildAtIndex(i) for i in range(pole.childCount)]
+    czesci = sorted((c for c in czesci if c is not None and c.getRoleName() == "text"),
+                    key=lambda c: _extents(c)[0])
+    for c, t in zip(czesci, data.split(".")):
+        d.type_into(w, c, t)
