@@ -5,7 +5,7 @@ document functions put on the tool bar, book documents entered and posted.
     m = firma_ksiega_vat(d)        # the main window, welcome windows closed
     w = podokno(d, m, "Wprowadzanie dokumentów księgowych")   # a window inside m, checked
 """
-from droga import _extents, drzewo, komorka, tabela_tekstow
+from droga import _extents, _text_of, drzewo, komorka, tabela_tekstow
 from firma import nip, nowa_firma
 from okna_wewnetrzne import sprawdz_wewnetrzne, wewnetrzne
 
@@ -31,8 +31,21 @@ def podokno(d, m, tytul, has=None, timeout=30, check=True):
         return None
     c = d.wait(szukaj, f"window '{tytul}' inside the main window" + (f" with '{has}'" if has else ""), timeout)
     if check:
-        sprawdz_wewnetrzne(d, m, c)
+        sprawdz_wewnetrzne(d, m, c, front=False)
+        if not d.wait(lambda: z_fokusem(c), "", 5, soft=True):
+            d.fail(f"window {c} opened behind another window in the main window (the focus is not in it)", c)
     return c
+
+
+def z_fokusem(c):
+    """The window c inside the main window is the one the user works in: the main window's
+    area marks it focused (its active window). Hit tests through AT-SPI do not see which of
+    two overlapping windows inside the main window lies on top."""
+    import pyatspi
+    try:
+        return c.acc.getState().contains(pyatspi.STATE_FOCUSED)
+    except Exception:
+        return False
 
 
 def firma_ksiega_vat(d, tag="firma"):
@@ -214,3 +227,99 @@ def wpisz_date(d, w, nazwa, data):
                     key=lambda c: _extents(c)[0])
     for c, t in zip(czesci, data.split(".")):
         d.type_into(w, c, t)
+
+
+def usterka(d, tekst):
+    """Records a fault the road goes on past (the road fails at its end naming each, see
+    koniec_usterek): a fault of another part that would otherwise hide what comes after."""
+    if not hasattr(d, "usterki"):
+        d.usterki = []
+    d.log(f"FAULT: {tekst}")
+    d.shot("usterka")
+    d.usterki.append(tekst)
+
+
+def koniec_usterek(d):
+    if getattr(d, "usterki", None):
+        d.fail(f"{len(d.usterki)} fault(s) met on the way:\n  " + "\n  ".join(d.usterki))
+
+
+def w_przod(d, m, c, po_czym):
+    """The window c inside the main window must be in front after `po_czym`; when it is
+    not, the fault is recorded and the user brings it forward by a click on its title."""
+    import time
+
+    def stale():
+        # Held twice: the front may still move on with events pending.
+        if not z_fokusem(c):
+            return False
+        time.sleep(0.5)
+        return z_fokusem(c)
+    if d.wait(stale, "", 3, soft=True):
+        return
+    usterka(d, f"window {c} is not in front after {po_czym}")
+    x, y, w, h = _extents(c.acc)
+    # A point of its title that no other window covers.
+    inne = [_extents(o.acc) for o in wewnetrzne(d, m) if o.acc != c.acc]
+    punkty = [(px, y + 8) for px in range(x + w - 90, x + 20, -40)]
+    wolny = next((p for p in punkty if not any(e and e[0] <= p[0] < e[0] + e[2] and e[1] <= p[1] < e[1] + e[3]
+                                                for e in inne)), None)
+    if wolny is None:
+        d.fail(f"window {c} is covered so that its title cannot be clicked", c)
+    d.xdotool("mousemove", "--sync", str(wolny[0]), str(wolny[1]), "click", "1")
+    d.wait(lambda: z_fokusem(c), f"window {c} to come in front after a click on its title", 10)
+
+
+# The three documents of January: (tag, contractor, number, account, how the account is
+# given, amounts: ("netto 23", amount) or ("razem", gross)).
+DOKUMENTY = [
+    ("sprzedaz", "Odbiorca Sp. z o.o.", "FV 1/2026", "700", "wpisane", ("Stawka 23%", "2000")),
+    ("koszt", "Stacja Paliw", "PAR 5/2026", "402", "wybrane", ("Razem", "350")),
+    ("zakup", "Hurtownia Sp. z o.o.", "FZ 7/2026", "330", "wpisane", ("Stawka 23%", "1000")),
+]
+DATA_DOKUMENTOW = "20.01"
+
+
+def wprowadz_dokument(d, m, lista, rok, dok, pytania=None):
+    """"Nowy" in the list of entered documents, the editor filled in its own order
+    (contractor, account typed or picked in its chooser with "Wybierz", number, date, the
+    amount) and OK; questions on the way are answered by `pytania` (text -> button, else
+    the road fails naming the question). Returns the editor's last screenshot name."""
+    tag, kontrahent, numer, konto, jak, (pole, kwota) = dok
+    lista.press("Nowy")
+    n = podokno(d, m, "Nowy wprowadzany dokument")
+    n.type("Kontrahent", role="text", text=kontrahent)
+    if jak == "wpisane":
+        n.type("Konto księgowe", role="text", text=konto)
+        d.key("Tab")
+    else:
+        d.press(przycisk_wyboru(n, "Konto księgowe"))
+        x = d.window("Wybór konta księgowego")
+        kliknij_wiersz(d, x, "Konto", konto)
+        d.step(f"{tag}-wybor-konta")
+        x.press("Wybierz")
+        d.gone(x)
+        w_przod(d, m, n, "an account was picked in the chooser")
+        d.wait(lambda: _text_of(n.control("Konto księgowe", "text")).strip() == konto,
+               f"the account field to show the picked account {konto}")
+    n.type("Numer dokumentu", role="text", text=numer)
+    wpisz_date(d, n, "Data dokumentu", f"{DATA_DOKUMENTOW}.{rok}")
+    d.key("Tab")
+    n.type(pole, role="text", text=kwota)
+    d.key("Tab")
+    d.step(f"{tag}-wypelniony")
+    n.press("OK")
+    while True:
+        w = d.wait(lambda: (not n.is_showing() and "zamkniety") or
+                   next((q for q in d.windows() if q.role == "alert"), None),
+                   f"the editor of '{numer}' to close after OK", 20)
+        if w == "zamkniety":
+            break
+        q = d.question()
+        odp = next((b for t, b in (pytania or {}).items() if t in q.text), None)
+        if odp is None:
+            d.fail(f"saving '{numer}' asks an unexpected question: {q.text}", q)
+        d.step(f"{tag}-pytanie")
+        q.press(odp)
+        d.gone(q)
+    w_przod(d, m, lista, f"the editor of '{numer}' was closed")

@@ -51,7 +51,8 @@ naming the window:
     stub fails);
   - a window just awaited is in front (topmost in the X stacking order);
   - no two shown controls of a window overlap (AT-SPI extents of the controls; a control
-    inside a group frame drawn around it is no overlap);
+    inside a group frame drawn around it is no overlap; the controls of two windows inside
+    the main window's area are not compared: those windows may overlap);
   - no question (message box) is waiting unanswered, unless it is the one just awaited.
 """
 
@@ -653,7 +654,10 @@ class Droga:
         # area) are not the window's fault and are left out.
         ctrls = []
 
-        def visit(acc, chain, depth):
+        def visit(acc, chain, depth, group=0):
+            # Each window inside the main window's area (a frame in its layered pane) is
+            # its own group: two such windows may overlap, their controls are not compared.
+            in_area = acc.getRoleName() == "layered pane"
             for i in range(acc.childCount):
                 try:
                     c = acc.getChildAtIndex(i)
@@ -669,12 +673,15 @@ class Droga:
                 clipped = any(not _inside(e, a) for a in chain[1:])
                 if clipped:
                     continue
+                own = group
+                if in_area and role in ("frame", "internal frame"):
+                    own = (group, i)
                 if role in CONTROL_ROLES:
-                    ctrls.append((c, role, e, depth))
+                    ctrls.append((c, role, e, own))
                 if role in ("combo box", "spin button", "push button", "check box", "radio button",
                             "text", "list", "table", "tree", "tree table", "menu bar", "tool bar"):
                     continue   # their inner parts are theirs
-                visit(c, chain + [e], depth + 1)
+                visit(c, chain + [e], depth + 1, own)
         visit(w.acc, [], 0)
         for c, role, e, _ in ctrls:
             if not _inside(e, we):
@@ -684,7 +691,7 @@ class Droga:
         for i in range(n):
             for j in range(i + 1, n):
                 a, b = ctrls[i], ctrls[j]
-                if _overlap(a[2], b[2]):
+                if a[3] == b[3] and _overlap(a[2], b[2]):
                     self.fail(f"window {w}: '{a[0].name}' ({a[1]}) at {a[2]} overlaps "
                               f"'{b[0].name}' ({b[1]}) at {b[2]}", w)
 
