@@ -323,3 +323,108 @@ def wprowadz_dokument(d, m, lista, rok, dok, pytania=None):
         q.press(odp)
         d.gone(q)
     w_przod(d, m, lista, f"the editor of '{numer}' was closed")
+
+
+# What the three documents must show: number -> (gross in the lists, fields of the record).
+OCZEKIWANE = {
+    "FV 1/2026": ("2460,00", {"KONTO": "700", "KSIEGA": "7", "REJESTR": "1", "BRUTTO": "2460.00",
+                              "NETTO22": "2000.00", "VAT22": "460.00", "K_7": "2000.00",
+                              "DATA": "{rok}-01-20", "DATA_SPRZ": "{rok}-01-20", "DATA_DOST": "{rok}-01-20"}),
+    "PAR 5/2026": ("350,00", {"KONTO": "402", "KSIEGA": "14", "REJESTR": "0", "BRUTTO": "350.00",
+                              "K_14": "350.00", "DATA": "{rok}-01-20"}),
+    "FZ 7/2026": ("1230,00", {"KONTO": "330", "KSIEGA": "10", "REJESTR": "5", "BRUTTO": "1230.00",
+                              "NETTO22": "1000.00", "VAT22": "230.00", "K_10": "1000.00",
+                              "DATA": "{rok}-01-20", "DATA_OTRZ": "{rok}-01-20", "DATA_DOST": "{rok}-01-20"}),
+}
+
+
+def sprawdz_liste(d, w, numery, co):
+    """The list window w shows exactly the documents `numery`, each with its gross."""
+    def zgodne():
+        rows = {r.get("Numer dokumentu", "").strip(): r for r in wiersze(w)}
+        return set(rows) == set(numery) and all(rows[n].get("Brutto", "").strip() == OCZEKIWANE[n][0] for n in numery)
+    if not d.wait(zgodne, "", 10, soft=True):
+        pokazane = [(r.get("Numer dokumentu"), r.get("Brutto")) for r in wiersze(w)]
+        d.fail(f"{co} shows {pokazane}; expected {[(n, OCZEKIWANE[n][0]) for n in numery]}", w)
+
+
+def sprawdz_rekordy(d, tabela, rok, numery):
+    """The table's live records are exactly the documents `numery`, with what was typed."""
+    zywe = [r for r in d.table(f"{rok}/{tabela}.dbf") if not r["_deleted"]]
+    po_numerze = {r["NUMER_DOK"]: r for r in zywe}
+    if sorted(po_numerze) != sorted(numery) or len(zywe) != len(numery):
+        d.fail(f"{tabela} holds {[r['NUMER_DOK'] for r in zywe]}, expected {numery}")
+    for n in numery:
+        r = po_numerze[n]
+        for pole, wartosc in OCZEKIWANE[n][1].items():
+            wartosc = wartosc.format(rok=rok)
+            if str(r.get(pole, "")) != wartosc and not (wartosc == "0" and r.get(pole) in ("", "0", 0)):
+                d.fail(f"{tabela}: document {n} holds {pole}={r.get(pole)!r}, typed/expected {wartosc!r}")
+    return po_numerze
+
+
+def wiersz_tabeli(d, w, kolumna, tekst):
+    """The row of a window's table whose column shows the text (waited for)."""
+    return d.wait(lambda: next((r for r in wiersze(w) if r.get(kolumna, "").strip() == tekst), None),
+                  f"a row '{tekst}' in column '{kolumna}' of window {w}", 10)
+
+
+def zakladka(d, w, nazwa):
+    """Shows a tab page of window w by a click on its tab (what it shows is waited for by
+    the caller's checks)."""
+    d.click(w.control(nazwa, "page tab"))
+
+
+def sprawdz_kwoty(d, w, oczekiwane, co):
+    """Rows of a window's table: {(column of the label, label): {column: amount}}."""
+    for (kolumna, etykieta), kwoty in oczekiwane.items():
+        r = wiersz_tabeli(d, w, kolumna, etykieta)
+        for k, v in kwoty.items():
+            if r.get(k, "").strip() != v:
+                d.fail(f"{co}: '{etykieta}' shows {k} {r.get(k)!r}, the documents make {v!r}", w)
+
+
+def dokumenty_zaksiegowane(d, m):
+    """The company, the functions on the tool bar, the accounts and the three documents
+    of January entered and posted. Returns (main window, list of entered documents, year)."""
+    m = firma_ksiega_vat(d)
+    dodaj_funkcje(d, m, FUNKCJE)
+    m.press("Wprowadzanie dokumentów księgowych")
+    w = podokno(d, m, "Wprowadzanie dokumentów księgowych")
+    d.step("wpisy")
+    # The chart of accounts of a new company is empty: the accounts are made in the
+    # chooser of the first document's account field.
+    w.press("Nowy")
+    n = podokno(d, m, "Nowy wprowadzany dokument")
+    d.press(przycisk_wyboru(n, "Konto księgowe"))
+    x = d.window("Wybór konta księgowego")
+    nowe_konta(d, x, KONTA)
+    x.press("Anuluj")
+    d.gone(x)
+    w_przod(d, m, n, "the account chooser was closed")
+    n.press("Anuluj")
+    d.gone(n)
+    w_przod(d, m, w, "the editor was given up")
+    rok = d.years()[-1]
+    for dok in DOKUMENTY:
+        wprowadz_dokument(d, m, w, rok, dok)
+    d.step("wpisy-wprowadzone")
+    numery = [dok[2] for dok in DOKUMENTY]
+    sprawdz_liste(d, w, numery, "the list of entered documents")
+    sprawdz_rekordy(d, "WPISY", rok, numery)
+    for dok in DOKUMENTY:
+        kliknij_wiersz(d, w, "Numer dokumentu", dok[2])
+        w.press("Zaznacz")
+    d.step("wpisy-zaznaczone")
+    w.press("Księguj")
+    q = d.question()
+    if "zaksięgować" not in q.text:
+        d.fail(f"'Księguj' asks '{q.text}'", q)
+    q.press("Tak")
+    d.gone(q)
+    d.wait(lambda: not wiersze(w), "the list of entered documents to be empty after posting")
+    d.step("po-ksiegowaniu")
+    if [r for r in d.table(f"{rok}/WPISY.dbf") if not r["_deleted"]]:
+        d.fail("WPISY still holds live documents after all were posted")
+    sprawdz_rekordy(d, "DZIENNIK", rok, numery)
+    return m, w, rok

@@ -1,0 +1,73 @@
+"""Road b: book documents of a natural person on the tax book who pays VAT.
+
+A company made on the first start (tax book, VAT payer); the document functions put on the
+tool bar with the tool-bar editor; three accounts made in the account chooser; in January,
+document date 20.01: a sale of 2000 net at 23 % (column 7, account typed), a cost outside the
+VAT registers of 350 gross (column 14, account picked with "Wybierz") and a purchase of 1000
+net at 23 % (column 10); all three marked and posted. The entered-documents list and the
+journal show their gross amounts; "Sumy PKPiR", "Sumy kompaktowe PKPiR" and "Dochód roczny"
+of January show revenue 2000,00, costs 1350,00, income 650,00; WPISY and DZIENNIK hold what
+was typed.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from droga import droga  # noqa: E402
+from dokumenty import (DOKUMENTY, dokumenty_zaksiegowane, koniec_usterek, podokno, sprawdz_kwoty,  # noqa: E402
+                       sprawdz_liste, zakladka)
+
+PRZYCHOD, KOSZTY, DOCHOD = "2000,00", "1350,00", "650,00"
+MIESIAC = {"Przychód": PRZYCHOD, "Koszty": KOSZTY, "Dochód": DOCHOD}
+WYLICZENIA = "Wyliczenia dla stycznia"
+ROCZNY = {(WYLICZENIA, "3. PRZYCHÓD"): {"Kwota": PRZYCHOD},
+          (WYLICZENIA, "minus KOSZTY UZYSKANIA PRZYCHODÓW"): {"Kwota": KOSZTY},
+          (WYLICZENIA, "Razem koszty uzyskania przychodu"): {"Kwota": KOSZTY},
+          (WYLICZENIA, "DOCHÓD"): {"Kwota": DOCHOD}}
+
+
+def okno_sum(d, m, funkcja, tytul):
+    m.press(funkcja)
+    return d.window(tytul)
+
+
+def main(d):
+    m, w, rok = dokumenty_zaksiegowane(d, None)
+    numery = [dok[2] for dok in DOKUMENTY]
+
+    m.press("Ewidencja dokumentów zaksięgowanych")
+    j = podokno(d, m, "Ewidencja dokumentów zaksięgowanych")
+    d.step("dziennik")
+    sprawdz_liste(d, j, numery, "the journal")
+
+    s = okno_sum(d, m, "Sumy PKPiR", "Sumy")
+    d.step("sumy-pkpir")
+    sprawdz_kwoty(d, s, {("Opis", "Razem sprzedaż"): {"Styczeń": PRZYCHOD},
+                         ("Opis", "Pozostałe wydatki"): {"Styczeń": "350,00"},
+                         ("Opis", "Zakup materiałów (surowców) i towarów handlowych wg. cen zakupu"):
+                             {"Styczeń": "1000,00"}}, "'Sumy PKPiR', 'Suma miesiąca'")
+    for tab in ("Dochód bieżąco", "Dochód narastająco"):
+        zakladka(d, s, tab)
+        d.step(f"sumy-pkpir-{tab}")
+        sprawdz_kwoty(d, s, {("Miesiąc", "Styczeń"): MIESIAC}, f"'Sumy PKPiR', '{tab}'")
+    zakladka(d, s, "Dochód roczny")
+    d.step("sumy-pkpir-dochod-roczny")
+    sprawdz_kwoty(d, s, ROCZNY, "'Sumy PKPiR', 'Dochód roczny'")
+    s.press("OK")
+    d.gone(s)
+
+    s = okno_sum(d, m, "Sumy kompaktowe PKPiR", "Sumy")
+    d.step("sumy-kompaktowe")
+    sprawdz_kwoty(d, s, {("Miesiąc", "Styczeń"): {"RAZEM PRZYCHÓD": PRZYCHOD}}, "'Sumy kompaktowe PKPiR'")
+    d.key("Escape")
+    d.gone(s)
+
+    s = okno_sum(d, m, "Dochód roczny", "Dochód roczny")
+    d.step("dochod-roczny")
+    sprawdz_kwoty(d, s, ROCZNY, "'Dochód roczny'")
+    d.key("Escape")
+    d.gone(s)
+    koniec_usterek(d)
+
+
+droga("road_b_dokumenty", main)
