@@ -74,7 +74,13 @@ std::filesystem::path temporarySibling(const std::filesystem::path& path, const 
 // hook gets the point's name. Points: "dopisanie.rekord" (a new record written, its count
 // not yet), "dopisanie.licznik" (the count written), "przebudowa.kopia" (a widened copy
 // written beside the table, not yet renamed), "notatka.licznik" (a memo file's counter
-// moved on, the text not yet written). No hook in the programs.
+// moved on, the text not yet written); in the programs' code: "ksiegowanie.skopiowany" (a
+// document copied into its target table, its source not yet deleted),
+// "ksiegowanie.przeniesiony" (the source deleted), "rozpakowywanie.plik" (an archive entry
+// unpacked), "przywracanie.stare" (an old entry of the data moved aside by a restore),
+// "przywracanie.wymiana" (every old entry aside, no new one in yet), "przywracanie.nowe" (a
+// restored entry moved in), "przywracanie.koniec" (all in, the side folders not yet
+// removed). No hook in the programs.
 void ustawPunktKontrolny(void (*hook)(const char* punkt));
 void punktKontrolny(const char* punkt);
 
