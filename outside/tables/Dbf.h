@@ -122,6 +122,13 @@ public:
     // record with data in the file is counted (0: none). Blank whole records at the end (a
     // killed append) are not counted in.
     std::uint32_t rekordyPozaLicznikiem() const;
+    // Bytes past the counted records other than one end mark: what an append killed before
+    // its count leaves (a blank or part record). The table layer reads past them, other
+    // readers take them for a row.
+    std::uint64_t bajtyZaLicznikiem() const;
+    // Cuts them off, the end mark after the last counted record (maintenance; sole use, and
+    // only once no record with data lies past the count).
+    void obetnijZaLicznikiem();
     // Writes `n` as the header's record count (maintenance; sole use). The end mark follows
     // the last record when the file ends there.
     void ustawLicznik(std::uint32_t n);
