@@ -324,3 +324,66 @@ TEST_F(PrzerwaneZapisyTest, KilledRestoreLeavesTheOldDataOrTheBackupWhole)
         }
     }
 }
+
+// A cut-off swap that cannot be settled without overwriting something (a name taken again
+// in the data root since): the run ends 1 naming the marker, and the old entries stay aside
+// untouched until the name is free; then the next run brings the old data back whole.
+TEST_F(PrzerwaneZapisyTest, ACutOffRestoreThatCannotBeSettledFailsTheRunAndKeepsTheOldData)
+{
+    const std::vector<std::string> stare{"STARY 1", "STARY 2"};
+    dopisz("WPISY", stare);
+    tbl::WorkAreas::instance().closeAll();
+    zapiszTekst(korzen / "strona.txt", "kopia");
+    const fs::path archiwum = baza / "kopia.zip";
+    corekit::zip::spakuj(korzen, archiwum);
+    zapiszTekst(korzen / "strona.txt", "stare");
+    {
+        tbltest::ZatrzymanyProces przywracanie(
+            "przywracanie.stare",
+            [archiwum](tbltest::Child&) {
+                rt::setMessageFace(std::make_shared<rt::ScriptedMessages>());
+                kalvero::BackDown b;
+                b.lPytajCzyPrzedPrzywroceniemUtworzycKopie = false;
+                b.przywroc(archiwum);
+            },
+            1);
+        ASSERT_TRUE(przywracanie.zabijWPunkcie());
+    }
+    fs::path odlozone;
+    for (const std::string& n : obokKorzenia())
+        if (n.rfind(".Dane.stare-", 0) == 0)
+            odlozone = katalogProgramu / n;
+    ASSERT_FALSE(odlozone.empty()) << ::testing::PrintToString(obokKorzenia());
+    std::vector<fs::path> wOdlozonych;
+    for (const auto& e : fs::directory_iterator(odlozone))
+        wOdlozonych.push_back(e.path().filename());
+    ASSERT_EQ(wOdlozonych.size(), 1u);
+    const fs::path zajeta = korzen / wOdlozonych[0];
+    const bool katalog = fs::is_directory(odlozone / wOdlozonych[0]);
+    if (katalog)
+        fs::create_directories(zajeta);
+    else
+        zapiszTekst(zajeta, "obcy");
+
+    const Wynik w = uruchom({"-x"}, true, {}, {}, true, 30000);
+    EXPECT_EQ(w.kod, 1) << w.komunikaty << w.bledy;
+    EXPECT_LT(w.sekundy, 20.0);
+    EXPECT_NE(w.komunikaty.find("NIEPOWODZENIE: Przerwanej wymiany danych w katalogu"), std::string::npos)
+        << w.komunikaty;
+    EXPECT_NE(w.komunikaty.find(".Dane.zamiana"), std::string::npos) << w.komunikaty;
+    ASSERT_TRUE(fs::exists(odlozone / wOdlozonych[0])) << "the old entry was removed";
+    EXPECT_TRUE(fs::exists(katalogProgramu / ".Dane.zamiana"));
+
+    tbl::WorkAreas::instance().closeAll();
+    fs::remove_all(zajeta);
+    const Wynik drugi = uruchom({"-x"}, true, {}, {}, true, 30000);
+    EXPECT_EQ(drugi.kod, 0) << drugi.komunikaty << drugi.bledy;
+    EXPECT_NE(drugi.komunikaty.find("została cofnięta"), std::string::npos) << drugi.komunikaty;
+    EXPECT_EQ(czytaj(korzen / "strona.txt"), "stare");
+    std::string bledy;
+    std::vector<std::string> kolejnosc;
+    wiersze("WPISY", bledy, &kolejnosc);
+    EXPECT_EQ(bledy, "");
+    EXPECT_EQ(kolejnosc, stare);
+    EXPECT_EQ(obokKorzenia(), std::vector<std::string>{});
+}
