@@ -1,0 +1,129 @@
+"""Road e: every function of the catalogue and every fixed tool-bar button opens usably.
+
+On a company made as road a makes it (a natural person), in one run of the program:
+- the start-up notices in the main window are checked and closed;
+- each fixed button of the tool bar (period, warehouse, register, documents counted, notes,
+  "Dodaj nową funkcję") is pressed by its name: what it opens, a window or a message, is
+  checked (shown, in front, its layout's size, no overlapping controls; a message in Polish
+  with no internal text) and closed as a user does; the main window is back alone;
+- through "Dodaj nową funkcję" -> "Edytuj" -> "Dodaj" the function picker puts every row of
+  the catalogue FUNKCJE on the tool bar; each of these buttons is then pressed by the
+  function's name and what it opens is checked and closed the same way.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from droga import droga  # noqa: E402
+from firma import nip, nowa_firma  # noqa: E402
+from okna_wewnetrzne import Wyniki, otworz_i_zamknij, sprawdz_wewnetrzne, wewnetrzne, zostaw_czysto  # noqa: E402
+
+OKRES = "Naciśnij jeśli chcesz zmienić okres księgowy"
+MAGAZYN = "Naciśnij jeśli chcesz zmienić domyślny magazyn"
+EWIDENCJA = "Naciśnij jeśli chcesz zmienić ewidencję"
+DOKUMENTY = "Naciśnij jeśli chcesz zmienić, które dokumenty są uwzględniane"
+NOTATKI = "Naciśnij jeśli chcesz edytować notatki firmy"
+DODAJ = "Dodaj nową funkcję"
+EDYTOR = "Edycja paska narzędzi"
+
+# The notices the first start shows in the main window, with the button that puts them off.
+POWIADOMIENIA = {"O nowościach": "Zamknij", "Kopia bezpieczeństwa": "Odłóż"}
+
+
+def krotko(nazwa):
+    return nazwa.replace("Naciśnij jeśli chcesz ", "")
+
+
+def powiadomienia(d, m):
+    """The start-up notices: checked and put off; waits until none is left."""
+    import time
+    koniec = time.time() + 8
+    spokojnie = None
+    while time.time() < koniec:
+        kids = wewnetrzne(d, m)
+        for c in kids:
+            if c.title not in POWIADOMIENIA:
+                d.fail(f"an unexpected window {c} opened in the main window at the start")
+            sprawdz_wewnetrzne(d, m, c, front=False)
+            d.step(f"powiadomienie-{c.title}")
+            c.press(POWIADOMIENIA[c.title])
+            d.gone(c)
+            spokojnie = None
+        if not kids:
+            # No notice for 1.5 s: the start is over.
+            spokojnie = spokojnie or time.time()
+            if time.time() - spokojnie > 1.5:
+                break
+        time.sleep(0.2)
+    zostaw_czysto(d, m, "the start-up notices")
+
+
+def menu_dodaj(d, m):
+    """"Dodaj nową funkcję" -> its menu's "Edytuj"."""
+    m.press(DODAJ)
+    menu = d.wait(lambda: next((w for w in d.windows() if w.role in ("popup menu", "menu", "window")
+                                and w.find("Edytuj", "menu item")), None),
+                  f"the menu of '{DODAJ}' with 'Edytuj'", 10)
+    d.step("menu-dodaj")
+    d.press(menu.control("Edytuj", "menu item"))
+
+
+def dokumenty(d, m):
+    """The documents-counted button: its notice, then pressed again to count as before."""
+    otworz_i_zamknij(d, m, krotko(DOKUMENTY), lambda: m.press(DOKUMENTY))
+    d.wait(lambda: m.find("!", "label") is not None,
+           "the '!' mark of the unposted documents counted on the tool bar", 10)
+    d.step("dokumenty-niezaksiegowane")
+    m.press(DOKUMENTY)
+    d.wait(lambda: m.find("!", "label") is None, "the '!' mark to go when pressed again", 10)
+    zostaw_czysto(d, m, krotko(DOKUMENTY) + " again")
+
+
+def funkcje_na_pasek(d, m, funkcje):
+    """Every function of the catalogue put on the tool bar through the editor's picker."""
+    menu_dodaj(d, m)
+    e = d.window(EDYTOR, has="Dodaj")
+    for f in funkcje:
+        e.press("Dodaj")
+        p = d.window(DODAJ, has="OK")
+        cell = p.control(f, "table cell")
+        d.click(cell)
+        d.wait(lambda: cell.getState().contains(d.pyatspi.STATE_SELECTED), f"row '{f}' of the picker to be chosen", 5)
+        p.press("OK")
+        d.gone(p)
+        d.wait(lambda: e.find(f) is not None, f"'{f}' in the list of {EDYTOR}", 10)
+    d.step("pasek-edycja")
+    e.press("OK")
+    d.gone(e)
+    for f in funkcje:
+        m.control(f, "push button", timeout=15)
+    zostaw_czysto(d, m, EDYTOR)
+    d.step("pasek-z-funkcjami")
+
+
+def main(d):
+    d.start()
+    m = nowa_firma(d, "firma", "osoba fizyczna", None, "Żółw Jan", "Usługi Żółw Jan Żółwiński",
+                   nip("526025030"))
+    powiadomienia(d, m)
+
+    wyniki = Wyniki(d, m)
+    # The fixed tool-bar buttons.
+    for nazwa in (OKRES, MAGAZYN, EWIDENCJA, NOTATKI):
+        wyniki.sprawdz(krotko(nazwa), lambda n=nazwa: otworz_i_zamknij(d, m, krotko(n), lambda: m.press(n)))
+    wyniki.sprawdz(krotko(DOKUMENTY), lambda: dokumenty(d, m))
+    wyniki.sprawdz(DODAJ, lambda: otworz_i_zamknij(d, m, DODAJ, lambda: menu_dodaj(d, m)))
+
+    # The catalogue, as the program's shared table holds it.
+    funkcje = [r["FUNKCJA"].strip() for r in d.table("Tabele/FUNKCJE.dbf") if not r["_deleted"]]
+    if not funkcje:
+        d.fail("the catalogue FUNKCJE is empty")
+    d.log(f"{len(funkcje)} functions in FUNKCJE: {funkcje}")
+    funkcje_na_pasek(d, m, funkcje)
+    for f in funkcje:
+        wyniki.sprawdz(f, lambda n=f: otworz_i_zamknij(d, m, n, lambda: m.press(n)))
+    wyniki.koniec()
+    d.stop()
+
+
+droga("road_e_funkcje", main)
