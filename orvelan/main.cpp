@@ -1,4 +1,6 @@
 // Entry of the annual-return program.
+#include "gui/Aplikacja.h"
+
 #include <QApplication>
 #include <QMainWindow>
 
@@ -18,6 +20,7 @@ int main(int argc, char** argv)
         return 2;
     }
     QApplication app(argc, argv);
+    gui::Aplikacja::przygotujQt(app);
     QMainWindow window;
     window.setWindowTitle(QString::fromUtf8(orvelan::nazwaProgramu()));
     window.resize(1024, 700);

@@ -4,6 +4,7 @@
 #include "corekit/Bitmapa.h"
 
 #include <cmath>
+#include <map>
 
 namespace kalvero {
 
@@ -22,6 +23,17 @@ const QPixmap& BitmapaZasobu::obraz() const
         }
     }
     return *obraz_;
+}
+
+rt::Value BitmapaZasobu::ikona(int zasob)
+{
+    static std::map<int, rt::Value> obrazy;
+    auto it = obrazy.find(zasob);
+    if (it == obrazy.end())
+        it = obrazy.emplace(zasob, rt::Value(std::static_pointer_cast<rt::Object>(
+                                        std::make_shared<BitmapaZasobu>(zasob, 1.0))))
+                 .first;
+    return it->second;
 }
 
 } // namespace kalvero

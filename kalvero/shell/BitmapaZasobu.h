@@ -3,7 +3,7 @@
 // it needs no display. Resource 0 is the empty bitmap: valid, draws nothing.
 #pragma once
 
-#include "runtime/Value.h"
+#include "corekit/Bitmapa.h"
 
 #include <QPixmap>
 
@@ -11,16 +11,20 @@
 
 namespace kalvero {
 
-class BitmapaZasobu : public rt::Object {
+class BitmapaZasobu : public corekit::ObiektBitmapy {
 public:
     BitmapaZasobu(int zasob, double wspolczynnik) : zasob_(zasob), wspolczynnik_(wspolczynnik) {}
-    std::string className() const override { return "Bitmapa"; }
 
     int zasob() const { return zasob_; }
     double wspolczynnik() const { return wspolczynnik_; }
     bool pusta() const { return zasob_ == 0; }
     // The picture scaled by the factor; a null pixmap for the empty bitmap.
     const QPixmap& obraz() const;
+    QPixmap obrazKomorki() const override { return obraz(); }
+
+    // The picture of a resource number at its own size, one shared object per number
+    // (list columns ask for it row after row).
+    static rt::Value ikona(int zasob);
 
 private:
     int zasob_;

@@ -6,6 +6,7 @@
 #include "kalvero/shell/PasekNarzedzi.h"
 
 #include "corekit/Bitmapa.h"
+#include "corekit/BitmapaIkony.h"
 #include "corekit/Logowanie.h"
 #include "corekit/OknoEdycjiNotatek.h"
 #include "corekit/Plan.h"
@@ -25,6 +26,7 @@
 
 #include <QLinearGradient>
 #include <QMainWindow>
+#include <QPalette>
 #include <QPainter>
 
 #include <fstream>
@@ -101,6 +103,8 @@ bool& blokadaUruchomienia()
     static bool b = false;
     return b;
 }
+
+const QColor KolorCiemnegoPaska(45, 45, 45);
 
 QFont czcionkaEtykiet(bool pogrubiona = false)
 {
@@ -217,9 +221,9 @@ void Okno::StworzMenu()
     p.title = "Pomo~c";
     p.create();
     p.addItem("~Instrukcja programu\tF1", [] {
-        const rt::Value o = rt::Zmienne::instance().get("oInstrukcja");
+        rt::Value o = rt::Zmienne::instance().get("oInstrukcja");
         if (!o.isObject())
-            throw rt::Error("Instrukcja programu nie jest dostępna");
+            o = rt::createByClassName("Instrukcja");
         wyslij(o, o.asObject()->hasMember("open") ? "open" : "show");
     });
     p.addItem("Pomoc ~zdalna\tCTRL+SHIFT+P", [] { rt::callByName("PomocZdalna"); });
@@ -418,6 +422,19 @@ void Okno::zaladujPasekNarzedzi()
     oToolbar = new corekit::ToolBar(klient(), gui::Pos(0, obszar.h),
                                     gui::Size(obszar.w + drawingAreaCurrentPos().x, b));
     oToolbar->create();
+    // Dark mode gives the bar a dark face of its own, whatever the system palette, so its
+    // labels and icons are drawn light on dark; otherwise the bar, its labels and icons all
+    // follow the system palette and stay readable on a dark one too.
+    const bool ciemny = opcje()->darkMode();
+    const std::optional<bool> ikonyCiemne = ciemny ? std::optional<bool>(true) : std::nullopt;
+    if (ciemny && oToolbar->widget()) {
+        QPalette p = oToolbar->widget()->palette();
+        p.setColor(QPalette::Window, KolorCiemnegoPaska);
+        p.setColor(QPalette::WindowText, Qt::white);
+        p.setColor(QPalette::ButtonText, Qt::white);
+        p.setColor(QPalette::Button, KolorCiemnegoPaska);
+        oToolbar->widget()->setPalette(p);
+    }
     if (b != h)
         drawingAreaSetSize(gui::Size(obszar.w, obszar.h - (b - h)));
     // The bar stands right above the drawing area.
@@ -451,7 +468,7 @@ void Okno::zaladujPasekNarzedzi()
             rt::guardedQuiet([&] {
                 if (!warunek.empty() && rt::evaluateMacro(warunek).isEmpty())
                     return;
-                corekit::Bitmapa bm = corekit::Bitmapa::zBiblioteki(biblioteka, image);
+                corekit::Bitmapa bm = corekit::Bitmapa::zBiblioteki(biblioteka, corekit::BitmapaIkony::numerFunkcji(image), ikonyCiemne);
                 bm.ustawPrzezroczysty(corekit::Bitmapa::kolorKlucza());
                 std::string t;
                 for (char c : makro)
@@ -476,21 +493,20 @@ void Okno::zaladujPasekNarzedzi()
         oToolbar->createButton(nullptr, 1);
 
     oToolbarEditButton = new corekit::ToolBarPushButton(oToolbar);
-    oToolbarEditButton->ustawBitmape(corekit::Bitmapa::wbudowana(2));
+    oToolbarEditButton->ustawBitmape(corekit::Bitmapa::wbudowana(2, ikonyCiemne));
     oToolbarEditButton->ustawPodpowiedz("Dodaj nową funkcję");
     oToolbarEditButton->nWidth = b / 2;
     oToolbarEditButton->drawMode = 0;
     oToolbarEditButton->activate = [this] { OknoEdycjiPaskaNarzedzi::dodajUsun(oToolbarEditButton); };
     oToolbar->createButton(oToolbarEditButton, 1);
 
-    const bool ciemny = opcje()->darkMode();
     auto przycisk = [&](int id, const std::string& podpowiedz, std::function<void()> akcja) {
         auto* p = new corekit::ToolBarPushButton(oToolbar);
         corekit::Bitmapa bm;
         try {
-            bm = corekit::Bitmapa::zBiblioteki(biblioteka, id);
+            bm = corekit::Bitmapa::zBiblioteki(biblioteka, id, ikonyCiemne);
         } catch (const rt::Error&) {
-            bm = corekit::Bitmapa::wbudowana(id);
+            bm = corekit::Bitmapa::wbudowana(id, ikonyCiemne);
         }
         bm.ustawPrzezroczysty(corekit::Bitmapa::kolorKlucza());
         p->ustawBitmape(bm);
@@ -511,27 +527,32 @@ void Okno::zaladujPasekNarzedzi()
         return s;
     };
 
-    przycisk(185, "Naciśnij jeśli chcesz zmienić okres księgowy", [] { rt::createByClassName("ZmienMiesiac"); });
+    const auto& stale = przyciskiStale();
+    auto staly = [&](std::size_t i) {
+        const std::string makro = stale[i].makro;
+        return przycisk(stale[i].bitmapa, stale[i].podpowiedz, [this, makro] { uruchomStaly(makro); });
+    };
+    staly(0);
     oOkres = etykieta(tekstOkresu(), gui::Size(62, b), true);
     oToolbar->createButton(nullptr, 3);
-    przycisk(198, "Naciśnij jeśli chcesz zmienić domyślny magazyn", [] { rt::callByName("ZmienMagazyn"); });
+    staly(1);
     const std::string magazyn = tekstMagazynu();
     oMagazyn = etykieta(magazyn, magazyn.empty() ? gui::Size(0, b) : gui::Size(30, b), !magazyn.empty(), true);
     oToolbar->createButton(nullptr, 3);
-    przycisk(197, "Naciśnij jeśli chcesz zmienić ewidencję", [] { operacjaKlasy("Ewidencje", "ZmienPokazywana"); });
+    staly(2);
     const std::string ewidencja = tekstEwidencji();
     oEwidencja = etykieta(ewidencja, ewidencja.empty() ? gui::Size(0, b) : gui::Size(30, b), !ewidencja.empty(), true);
     oToolbar->createButton(nullptr, 3);
-    const std::string dokumenty = "Naciśnij jeśli chcesz zmienić, które dokumenty są uwzględniane";
-    oUwzgledniajDokumentyZaksiegowane = przycisk(9, dokumenty, [this] { zmienUwzglednienieDokumentow(); });
+    oUwzgledniajDokumentyZaksiegowane =
+        przycisk(stale[3].bitmapa, stale[3].podpowiedz, [this] { zmienUwzglednienieDokumentow(); });
     oUwzgledniajDokumentyPlus = etykieta("+", gui::Size(10, b), true);
-    oUwzgledniajDokumentyNiezaksiegowane = przycisk(8, dokumenty, [this] { zmienUwzglednienieDokumentow(); });
+    oUwzgledniajDokumentyNiezaksiegowane =
+        przycisk(stale[4].bitmapa, stale[4].podpowiedz, [this] { zmienUwzglednienieDokumentow(); });
     oUwzgledniajDokumentyWykrzyknik = etykieta("!", gui::Size(10, b), false);
     oUwzgledniajDokumentyWykrzyknik->setFont(czcionkaEtykiet(true));
     oUwzgledniajDokumentyWykrzyknik->setColorFG(QColor(200, 0, 0));
     oToolbar->createButton(nullptr, 3);
-    przycisk(287, "Naciśnij jeśli chcesz edytować notatki firmy",
-             [] { gui::OknoBazowe::samodzielne(std::make_unique<corekit::OknoEdycjiNotatek>()); });
+    staly(5);
     oNotatki = etykieta(std::string(20, ' '), gui::Size(30, b), true);
 
     if (ciemny)
@@ -547,6 +568,28 @@ void Okno::zaladujPasekNarzedzi()
     oToolbar->show();
     oToolbar->rozmiesc();
     ustawNotatki();
+}
+
+const std::vector<Okno::PrzyciskStaly>& Okno::przyciskiStale()
+{
+    static const char* const dokumenty = "Naciśnij jeśli chcesz zmienić, które dokumenty są uwzględniane";
+    static const std::vector<PrzyciskStaly> p = {
+        {185, "Naciśnij jeśli chcesz zmienić okres księgowy", "ZmienMiesiac():new()"},
+        {198, "Naciśnij jeśli chcesz zmienić domyślny magazyn", "ZmienMagazyn()"},
+        {197, "Naciśnij jeśli chcesz zmienić ewidencję", "Ewidencje():ZmienPokazywana()"},
+        {9, dokumenty, ""},
+        {8, dokumenty, ""},
+        {287, "Naciśnij jeśli chcesz edytować notatki firmy", "OknoEdycjiNotatek():new()"},
+    };
+    return p;
+}
+
+void Okno::uruchomStaly(const std::string& makro)
+{
+    // The fixed buttons do not take the run guard of the function buttons.
+    rt::macroBlock(makro)({});
+    if (oToolbar)
+        Aktualizuj();
 }
 
 void Okno::uruchomZPaskaNarzedzi(const std::string& makro)

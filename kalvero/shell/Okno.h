@@ -40,6 +40,17 @@ public:
     rt::Value drawingAreaResize(std::optional<gui::Size> stary, std::optional<gui::Size> nowy) override;
     int wysokoscNadObszarem() const override;
 
+    // The buttons of the fixed group by name: bitmap, hint and the macro text they run
+    // (empty for the two buttons of the documents switch, which act on the window itself).
+    struct PrzyciskStaly {
+        int bitmapa;
+        const char* podpowiedz;
+        const char* makro;
+    };
+    static const std::vector<PrzyciskStaly>& przyciskiStale();
+    // Runs a fixed button's macro and refreshes the indicators it may have changed.
+    void uruchomStaly(const std::string& makro);
+
     void zaladujPasekNarzedzi();
     static void uruchomZPaskaNarzedzi(const std::string& makro);
     void Aktualizuj();

@@ -1,10 +1,12 @@
 // Tool-bar editor and its class operations; the list lives only in the tree until OK.
 #include "kalvero/shell/OknoEdycjiPaskaNarzedzi.h"
 
+#include "kalvero/shell/BitmapaZasobu.h"
 #include "kalvero/shell/Okno.h"
 #include "kalvero/shell/PasekNarzedzi.h"
 
 #include "corekit/Bitmapa.h"
+#include "corekit/BitmapaIkony.h"
 #include "corekit/ProstaPrzegladarka.h"
 #include "corekit/PrzyciskZIkona.h"
 #include "corekit/RamkaPrzyciskow.h"
@@ -18,6 +20,9 @@
 namespace kalvero {
 
 namespace {
+
+// A separator's row in the tree shows the picture of the "Separator" button.
+constexpr int IkonaSeparatora = 94;
 
 // The main window rebuilds its tool bar after every write of the list.
 void przeladujPasek()
@@ -52,7 +57,7 @@ OknoEdycjiPaskaNarzedzi::OknoEdycjiPaskaNarzedzi() : OknoModalne(gui::Size(470, 
             rt::guardedQuiet([&] {
                 for (const std::string& v : PasekNarzedzi::odczytaj()) {
                     if (v == PasekNarzedzi::Separator)
-                        wstaw(PasekNarzedzi::Separator, "", 0, true);
+                        wstaw(PasekNarzedzi::Separator, "", IkonaSeparatora, true);
                     else if (wa.seek(v) && rt::przytnij(wa.getC("FUNKCJA")) == v)
                         wstaw(wa.getC("FUNKCJA"), wa.getC("MAKRO"), static_cast<int>(wa.getN("IMAGE").toInt64()), true);
                 }
@@ -63,7 +68,7 @@ OknoEdycjiPaskaNarzedzi::OknoEdycjiPaskaNarzedzi() : OknoModalne(gui::Size(470, 
 
     auto* ramka = new corekit::RamkaPrzyciskow(drawingArea(), gui::Pos(10, 10), gui::Size(s.w - 20, 82));
     ramka->dodaj("Dodaj", 6, 675, [this] { dodaj(); })->ustawSkrotKlawiszowy(65649);
-    ramka->dodaj("Separator", 94, 676, [this] { wstaw(PasekNarzedzi::Separator, "", 0); })->ustawSkrotKlawiszowy(65650);
+    ramka->dodaj("Separator", 94, 676, [this] { wstaw(PasekNarzedzi::Separator, "", IkonaSeparatora); })->ustawSkrotKlawiszowy(65650);
     ramka->dodaj("W górę", 92, 677, [this] { przesunWGore(); })->ustawSkrotKlawiszowy(65652);
     ramka->dodaj("W dół", 93, 678, [this] { przesunWDol(); })->ustawSkrotKlawiszowy(65653);
     ramka->dodaj("Usuń", 12, 679, [this] { usun(); })->ustawSkrotKlawiszowy(65655);
@@ -95,9 +100,9 @@ bool OknoEdycjiPaskaNarzedzi::wstaw(const std::string& nazwa, const std::string&
     }
     corekit::Bitmapa b;
     try {
-        b = corekit::Bitmapa::zBiblioteki(Okno::bibliotekaIkon(false), std::max(1, bitmapa));
+        b = corekit::Bitmapa::zBiblioteki(Okno::bibliotekaIkon(false), corekit::BitmapaIkony::numerFunkcji(bitmapa));
     } catch (const rt::Error&) {
-        b = corekit::Bitmapa::wbudowana(std::max(1, bitmapa));
+        b = corekit::Bitmapa::wbudowana(corekit::BitmapaIkony::numerFunkcji(bitmapa));
     }
     b.ustawPrzezroczysty(corekit::Bitmapa::kolorKlucza());
     oTree->dodaj({rt::przytnij(nazwa), rt::Value(makro), b});
@@ -177,6 +182,15 @@ bool OknoEdycjiPaskaNarzedzi::dodaj()
     wybor_->show();
     if (obszarWyboru_ > 0) {
         tbl::WorkAreas::instance().select(obszarWyboru_);
+        const int obszar = obszarWyboru_;
+        przegladarka_->addColumn(
+            [obszar](std::span<const rt::Value>) -> rt::Value {
+                const tbl::WorkArea* a = tbl::WorkAreas::instance().find(obszar);
+                return a && !a->eof() ? BitmapaZasobu::ikona(corekit::BitmapaIkony::numerFunkcji(
+                                            static_cast<int>(a->getN("IMAGE").toInt64())))
+                                      : rt::Value();
+            },
+            4, "");
         przegladarka_->addColumn(tbl::BLOKPOLA("FUNKCJA"), 55, "Funkcja");
         przegladarka_->create();
         przegladarka_->refreshAll();

@@ -1,12 +1,17 @@
 // The shortcut list over SKROTY with its four keyed buttons; created by name from menus.
 #include "kalvero/shell/PlanSkrotow.h"
 
+#include "corekit/BitmapaIkony.h"
 #include "corekit/SkrotyKlawiszowe.h"
+#include "kalvero/shell/BitmapaZasobu.h"
 #include "kalvero/shell/EdycjaSkrotu.h"
 #include "gui/UchwytOkna.h"
 #include "runtime/Messages.h"
 #include "runtime/NameRegistry.h"
 #include "tables/Tables.h"
+
+#include <map>
+#include <memory>
 
 namespace kalvero {
 
@@ -28,6 +33,28 @@ bool PlanSkrotow::init(const rt::Value&)
     }
     Przegladarka->create();
     WorkSpace = tbl::WorkAreas::instance().selected();
+    // The function's icon from the catalogue, by the name the binding keeps.
+    auto ikony = std::make_shared<std::map<std::string, int>>();
+    {
+        tbl::SelectGuard wybor;
+        const int f = tbl::OTWORZZBIOR("FUNKCJE");
+        if (f > 0) {
+            tbl::WorkArea& a = *tbl::WorkAreas::instance().find(f);
+            for (a.goTop(); !a.eof(); a.skip())
+                (*ikony)[rt::przytnij(a.getC("FUNKCJA"))] = static_cast<int>(a.getN("IMAGE").toInt64());
+            tbl::ZAMKNIJZBIOR(f);
+        }
+    }
+    const int obszar = WorkSpace;
+    Przegladarka->addColumn(
+        [obszar, ikony](std::span<const rt::Value>) -> rt::Value {
+            const tbl::WorkArea* a = tbl::WorkAreas::instance().find(obszar);
+            if (!a || a->eof())
+                return {};
+            const auto it = ikony->find(rt::przytnij(a->getC("FUNKCJA")));
+            return it == ikony->end() ? rt::Value() : BitmapaZasobu::ikona(corekit::BitmapaIkony::numerFunkcji(it->second));
+        },
+        4, "");
     Przegladarka->addColumn(tbl::BLOKPOLA("KLAWISZ"), 10, "Klawisz");
     Przegladarka->addColumn(tbl::BLOKPOLA("FUNKCJA"), 50, "Funkcja");
     Przegladarka->refreshAll();

@@ -43,13 +43,13 @@ const std::vector<tbl::Row>& TabelaFunkcje::wiersze()
         wiersz("Notatki firmy", "OknoEdycjiNotatek():new()", 287),
         wiersz("Opcje programu", "OknoEdycjiOpcji():Stworz()", 50),
         wiersz("Historia zmian", "HistoriaZmian():new(.T.)", 61),
-        wiersz("Wprowadzanie dokumentów księgowych", "PlanWpisow():new()", 8),
+        wiersz("Wprowadzanie dokumentów księgowych", "PlanWpisow():new()", 300),
         wiersz("Ewidencja dokumentów zaksięgowanych", "PlanDziennika():new()", 18),
-        wiersz("Wyszukiwanie duplikatów dokumentów", "PlanDuplikatow():new()", 15),
-        wiersz("Ewidencja faktur - kasowy PIT", "PlanKasowyPIT():new()", 18),
-        wiersz("Sumy PKPiR", "PodatkowaKsiegaPrzychodowIRozchodowSumy():new()", 4),
-        wiersz("Sumy kompaktowe PKPiR", "PodatkowaKsiegaPrzychodowIRozchodowSumyKompaktowe():new()", 4),
-        wiersz("Dochód roczny", "DochodRoczny():new()", 4),
+        wiersz("Wyszukiwanie duplikatów dokumentów", "PlanDuplikatow():new()", 301),
+        wiersz("Ewidencja faktur - kasowy PIT", "PlanKasowyPIT():new()", 302),
+        wiersz("Sumy PKPiR", "PodatkowaKsiegaPrzychodowIRozchodowSumy():new()", 303),
+        wiersz("Sumy kompaktowe PKPiR", "PodatkowaKsiegaPrzychodowIRozchodowSumyKompaktowe():new()", 304),
+        wiersz("Dochód roczny", "DochodRoczny():new()", 305),
     };
     return w;
 }

@@ -429,6 +429,9 @@ void EdycjaWpisu::TworzPola()
     nMaxOdl = rt::Decimal(0);
     // The tab pages start below the VAT settings panel (which ends at 400).
     oGrupaZakladek = new GrupaZakladek(obszar, gui::Pos(385, 75), gui::Size(0, 240));
+    // Its height stays when the window grows: the VAT fields above keep their distance
+    // from the bottom edge, and a growing group would climb over them.
+    oGrupaZakladek->stalaWysokosc(Rozmiar.h - 75 - 240);
     oGrupaZakladek->create();
     gui::Kontrolka* zakladkaVat = oGrupaZakladek->dodaj("VAT");
     gui::Kontrolka* zakladkaKsiegi =

@@ -2,6 +2,7 @@
 // the move on DBF files and on the SQL back end.
 #include "ksiegi/journal/KsiegowanieWpisow.h"
 
+#include "runtime/Date.h"
 #include "basekit/FunkcjeKsiegowe.h"
 #include "corekit/Napis.h"
 #include "corekit/OknoModalne.h"
@@ -180,15 +181,11 @@ Raport KsiegowanieWpisow::ksieguj(bool lZaznaczone)
         return p;
     };
     const int miesiac = std::clamp(rt::Zmienne::instance().integer("MiesiacKsiegowy"), 1, 12);
-    std::string nazwa = nazwaMiesiaca(miesiac);
-    if (const rt::Value me = rt::Zmienne::instance().get("MiesiacE");
-        me.isArray() && me.asArray().size() >= static_cast<std::size_t>(miesiac) &&
-        me.asArray()[static_cast<std::size_t>(miesiac - 1)].isText())
-        nazwa = me.asArray()[static_cast<std::size_t>(miesiac - 1)].asText();
 
     przycisk(10, 150, "Wszystkie dokumenty", 10, 65652, 329, [] { return std::optional(Kryterium::wszystkie()); });
     // The month and the row are taken when the button is pressed.
-    przycisk(170, 200, "Dokumenty miesiąca " + rt::lower(nazwa), 10, 65653, 330, [] {
+    // "miesiąca" takes the month in the genitive: "Dokumenty miesiąca marca".
+    przycisk(170, 200, "Dokumenty miesiąca " + rt::nazwaMiesiacaDopelniacz(miesiac), 10, 65653, 330, [] {
         return std::optional(Kryterium::miesiaca(std::clamp(rt::Zmienne::instance().integer("MiesiacKsiegowy"), 1, 12)));
     });
     auto* wybrany = przycisk(380, 150, "Wybrany dokument", 10, 65654, 331, [this]() -> std::optional<Kryterium> {

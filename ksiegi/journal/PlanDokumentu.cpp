@@ -119,13 +119,13 @@ void PlanDokumentu::tworzZbiornik()
     };
     const bool ryczalt = rt::Zmienne::instance().get("Ryczalt").isLogical() && rt::Zmienne::instance().get("Ryczalt").asLogical();
 
-    // Left column, top row first.
+    // Left column, top row first; the fields start right of the longest label.
     new Napis(z, gui::Pos(10, 107), "Kontrahent");
-    auto* klient = new cardkit::PoleKlienta(z, gui::Pos(110, 107), gui::Size(250, 20));
+    auto* klient = new cardkit::PoleKlienta(z, gui::Pos(115, 107), gui::Size(250, 20));
     klient->create();
     PoleZbiornika[1] = klient;
     new Napis(z, gui::Pos(10, 82), "NIP");
-    auto* nip = new corekit::PoleNipu(z, gui::Pos(110, 82));
+    auto* nip = new corekit::PoleNipu(z, gui::Pos(115, 82), gui::Size(95, 20));
     nip->create();
     PoleZbiornika[2] = nip;
     if (!ryczalt) {
@@ -133,7 +133,7 @@ void PlanDokumentu::tworzZbiornik()
         PoleZbiornika[14] = kwotowe(gui::Pos(305, 82), gui::Size(40, 20), "%", 3, false);
     }
     new Napis(z, gui::Pos(10, 57), "Numer dokumentu");
-    auto* numer = new PoleTekstowe(z, gui::Pos(110, 57), gui::Size(120, 20), 45);
+    auto* numer = new PoleTekstowe(z, gui::Pos(115, 57), gui::Size(115, 20), 45);
     numer->create();
     PoleZbiornika[3] = numer;
     new Napis(z, gui::Pos(235, 57), "Data");
@@ -141,15 +141,15 @@ void PlanDokumentu::tworzZbiornik()
     dataDok->create();
     PoleZbiornika[4] = dataDok;
     new Napis(z, gui::Pos(10, 32), "Opis zdarzenia gosp.");
-    auto* opis = new PoleTekstowe(z, gui::Pos(110, 32), gui::Size(250, 20), 50);
+    auto* opis = new PoleTekstowe(z, gui::Pos(115, 32), gui::Size(250, 20), 50);
     opis->create();
     PoleZbiornika[5] = opis;
     Dodatek = new Napis(z, gui::Pos(10, 7), "Data sprzedaży");
-    auto* dataDod = new PoleDaty(z, gui::Pos(110, 7));
+    auto* dataDod = new PoleDaty(z, gui::Pos(115, 7));
     dataDod->create();
     PoleZbiornika[10] = dataDod;
-    new Napis(z, gui::Pos(215, 7), "Msc VAT");
-    auto* mscVat = new PoleDaty(z, gui::Pos(300, 7));
+    new Napis(z, gui::Pos(220, 7), "Msc VAT");
+    auto* mscVat = new PoleDaty(z, gui::Pos(268, 7));
     mscVat->tylkoMiesiacIRok();
     mscVat->create();
     PoleZbiornika[11] = mscVat;

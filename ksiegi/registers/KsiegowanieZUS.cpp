@@ -3,6 +3,7 @@
 // opens WSPOLNIK anew and closes it on every way out.
 #include "ksiegi/registers/KsiegowanieZUS.h"
 
+#include "runtime/Date.h"
 #include "basekit/OsobaWspolpracujaca.h"
 #include "cardkit/KartotekaKontrahentowSpecjalnych.h"
 #include "corekit/Napis.h"
@@ -319,19 +320,19 @@ bool KsiegowanieZUS::proceduraKsiegowania(int nRodzaj, bool lDW, bool lDyskretni
         nKwota = nSpoleczne;
         cTytul = "Księgowanie ZUS Ubezpieczenie Społeczne";
         cNumer = "ZUS " + miesiac + " " + rok;
-        cOpis = "Składki ZUS (Ub. społ.) miesiąca " + miesiac;
+        cOpis = "Składki ZUS (Ub. społ.) miesiąca " + rt::nazwaMiesiacaDopelniacz(nMiesiac);
         break;
     case FUNDUSZ_PRACY:
         nKwota = nFunduszPracy;
         cTytul = "Księgowanie ZUS Fundusz Pracy";
         cNumer = "ZUS FP " + miesiac + " " + rok;
-        cOpis = "Składki ZUS (Fundusz Pracy) miesiąca " + miesiac;
+        cOpis = "Składki ZUS (Fundusz Pracy) miesiąca " + rt::nazwaMiesiacaDopelniacz(nMiesiac);
         break;
     case ZDROWOTNE:
         nKwota = nZdrowotne;
         cTytul = "Księgowanie ZUS zdrowotne";
         cNumer = "ZUS zdrowotne " + miesiac + " " + rok;
-        cOpis = "Składki ZUS (Ub. zdrow.) miesiąca " + miesiac;
+        cOpis = "Składki ZUS (Ub. zdrow.) miesiąca " + rt::nazwaMiesiacaDopelniacz(nMiesiac);
         break;
     default:
         return false;

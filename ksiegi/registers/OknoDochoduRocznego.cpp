@@ -1,6 +1,7 @@
 // The annual income window: browser of the eleven lines, "OK" and "Drukuj".
 #include "ksiegi/registers/OknoDochoduRocznego.h"
 
+#include "runtime/Date.h"
 #include "corekit/Przegladarka.h"
 #include "ksiegi/registers/OknoSumKsiegi.h"
 #include "formprint/Wydruki.h"
@@ -21,7 +22,7 @@ DochodRoczny::DochodRoczny(int nMiesiac, std::optional<int> nNumerEwidencji, Doc
     for (const auto& w : aDochodRoczny_)
         wiersze.push_back(rt::Array{w.opis, w.kwota});
     oPrzegladarka_ = new corekit::Przegladarka(drawingArea(), gui::Pos(10, 45), gui::Size(r.w - 20, r.h - 55), wiersze);
-    oPrzegladarka_->addColumn(1, 75, "Wyliczenia dla " + sumy::nazwaMiesiaca(nMiesiac), 'C');
+    oPrzegladarka_->addColumn(1, 75, "Wyliczenia dla " + rt::nazwaMiesiacaDopelniacz(nMiesiac), 'C');
     oPrzegladarka_->addColumn(2, 15, "Kwota", 'Z');
     oPrzegladarka_->create();
     oPrzegladarka_->refreshAll();

@@ -1,6 +1,7 @@
 // The tax-book totals window: one array browser per tab over the arrays of the totals.
 #include "ksiegi/registers/OknoSumKsiegi.h"
 
+#include "runtime/Date.h"
 #include "basekit/Ewidencje.h"
 #include "corekit/GrupaZakladek.h"
 #include "corekit/Przegladarka.h"
@@ -96,7 +97,7 @@ PodatkowaKsiegaPrzychodowIRozchodowSumy::PodatkowaKsiegaPrzychodowIRozchodowSumy
             p->addColumn(4, 15, "Dochód", 'Z');
             break;
         default:
-            p->addColumn(1, 75, "Wyliczenia dla " + miesiac, 'C');
+            p->addColumn(1, 75, "Wyliczenia dla " + rt::nazwaMiesiacaDopelniacz(xMiesiac.wybranyMiesiac()), 'C');
             p->addColumn(2, 15, "Kwota", 'Z');
             break;
         }

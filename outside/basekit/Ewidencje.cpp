@@ -2,6 +2,7 @@
 // The table is only read: a company without the file is not given an empty one.
 #include "basekit/Ewidencje.h"
 
+#include "runtime/Messages.h"
 #include "runtime/NameRegistry.h"
 #include "tables/Tables.h"
 
@@ -142,6 +143,17 @@ std::string Ewidencje::KrotkiNumer(int numer)
     return CzyEwidencja(numer) ? std::to_string(numer) : std::string();
 }
 
+bool Ewidencje::ZmienPokazywana()
+{
+    if (!ewidencjeAktywne()) {
+        rt::POWIADOMIENIE(BrakEwidencjiDoWyboru);
+        return false;
+    }
+    if (!oknoWyboru)
+        throw rt::Error("Okno wyboru ewidencji nie jest dostępne.");
+    return oknoWyboru();
+}
+
 namespace {
 
 std::optional<int> liczbaArg(std::span<const rt::Value> a, std::size_t i = 0)
@@ -188,6 +200,7 @@ RT_REGISTER_CLASS("Ewidencje", std::function<std::shared_ptr<rt::Object>()>([] {
     k->addClassMethod("KrotkiNumer", [](A a) -> rt::Value {
         return Ewidencje::KrotkiNumer(liczbaArg(a).value_or(Ewidencje::numerEwidencji()));
     });
+    k->addClassMethod("ZmienPokazywana", [](A) -> rt::Value { return Ewidencje::ZmienPokazywana(); });
     k->addClassMethod("CzyZgadzaSieEwidencja", [](A a) -> rt::Value {
         return Ewidencje::CzyZgadzaSieEwidencja(liczbaArg(a, 0).value_or(Ewidencje::WSZYSTKIE),
                                                 liczbaArg(a, 1).value_or(Ewidencje::BRAK));

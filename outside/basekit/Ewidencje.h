@@ -5,6 +5,7 @@
 // answer says so (no register 0, not active). The chooser windows are not built here.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,14 @@ public:
     // empty text for no register, all registers or a number that is not a register.
     static std::string pelenNumer(int numer);
     static std::string KrotkiNumer(int numer);
+    // `ZmienPokazywana`: the user picks the register shown. The chooser window is the
+    // core library's (it sets `oknoWyboru` when it loads); true when the shown register
+    // changed. Without numbered registers the user is told there is nothing to choose.
+    static bool ZmienPokazywana();
+    inline static std::function<bool()> oknoWyboru;
+    static constexpr const char* BrakEwidencjiDoWyboru =
+        "Firma nie prowadzi ewidencji numerowanych, nie ma ewidencji do wyboru.";
+
     // A document of register `numer` passes the filter `filtr`.
     static bool CzyZgadzaSieEwidencja(int filtr, int numer) { return filtr == WSZYSTKIE || filtr == numer; }
 };

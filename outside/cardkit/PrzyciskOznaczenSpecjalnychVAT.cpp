@@ -84,6 +84,17 @@ std::string PrzyciskOznaczenSpecjalnychVAT::opis(const std::string& kod)
     return {};
 }
 
+std::string PrzyciskOznaczenSpecjalnychVAT::etykieta(const std::string& kod)
+{
+    // Two tags are the program's own field names, not codes of the JPK file: the user
+    // reads them in words.
+    if (kod == "ZLY_DLUG")
+        return "Zły dług";
+    if (kod == "KAS_VAT")
+        return "Metoda kasowa";
+    return kod;
+}
+
 void PrzyciskOznaczenSpecjalnychVAT::create(const rt::Value& pomoc)
 {
     PrzyciskZIkona::create(pomoc);
@@ -189,7 +200,7 @@ std::string PrzyciskOznaczenSpecjalnychVAT::napis() const
 {
     std::string t;
     for (const rt::Value& k : tablica(oznaczenia_))
-        t += (t.empty() ? "" : ", ") + k.asText();
+        t += (t.empty() ? "" : ", ") + etykieta(k.asText());
     return t.empty() ? "Brak oznaczeń" : t;
 }
 
@@ -212,8 +223,10 @@ bool PrzyciskOznaczenSpecjalnychVAT::wybierz()
         const int wiersz = static_cast<int>(i) % wiersze;
         const std::string& k = kody[i];
         const std::string o = opis(k);
+        const std::string e = etykieta(k);
+        const std::string napisPola = o.empty() ? e : e == k ? k + " - " + o : o;
         auto* p = new corekit::PoleZaznaczenia(okno.drawingArea(), {10 + 315 * kolumna, wysokosc - 30 - 22 * wiersz},
-                                               gui::Size(310, 20), o.empty() ? k : k + " - " + o);
+                                               gui::Size(310, 20), napisPola);
         p->create();
         p->ustawDana(pobierzDana(k));
         pola.emplace_back(k, p);

@@ -40,6 +40,9 @@ public:
 
     // The codes the button knows: the record's logical columns.
     static const std::vector<std::string>& znaneTagiPola();
+    // The mark as the user reads it: the JPK code itself, or words for the tags that are
+    // only field names of the program ("ZLY_DLUG", "KAS_VAT").
+    static std::string etykieta(const std::string& kod);
     static std::string opis(const std::string& kod);
 
     // The record's columns; a column the table lacks is skipped by all three alike.

@@ -1,38 +1,27 @@
-// Icon libraries as folders of numbered pictures, and drawn stand-ins where no picture is
-// installed.
+// Icon libraries as folders of numbered pictures, and the theme icons of the program's own
+// pictures and of a library that is not installed.
 #include "corekit/Bitmapa.h"
 
+#include "corekit/BitmapaIkony.h"
 #include "runtime/Error.h"
 
 #include <QBitmap>
-#include <QPainter>
 
 namespace corekit {
 
 namespace {
 
-QPixmap narysowana(int id, const QColor& tlo)
+// The pictures of the program itself come from the icon theme through the one table.
+QPixmap zMotywu(int id, std::optional<bool> ciemne)
 {
-    QPixmap p(24, 24);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setBrush(tlo);
-    g.setPen(tlo.darker(150));
-    g.drawRoundedRect(QRectF(1, 1, 22, 22), 4, 4);
-    g.setPen(Qt::white);
-    QFont f = g.font();
-    f.setPixelSize(id > 99 ? 8 : 11);
-    g.setFont(f);
-    g.drawText(QRect(0, 0, 24, 24), Qt::AlignCenter, QString::number(id));
-    return p;
+    return BitmapaIkony::obraz(id, 24, BitmapaIkony::Rodzaj::Ikona, ciemne);
 }
 
 } // namespace
 
 QColor Bitmapa::kolorKlucza() { return QColor(255, 0, 255); }
 
-Bitmapa Bitmapa::zBiblioteki(const std::filesystem::path& biblioteka, int id)
+Bitmapa Bitmapa::zBiblioteki(const std::filesystem::path& biblioteka, int id, std::optional<bool> ciemne)
 {
     std::filesystem::path folder = biblioteka;
     folder.replace_extension();
@@ -40,7 +29,7 @@ Bitmapa Bitmapa::zBiblioteki(const std::filesystem::path& biblioteka, int id)
     b.id = id;
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) {
-        b.obraz_ = narysowana(id, QColor(70, 110, 160));
+        b.obraz_ = zMotywu(id, ciemne);
         return b;
     }
     for (const char* rozszerzenie : {".png", ".bmp"}) {
@@ -53,21 +42,11 @@ Bitmapa Bitmapa::zBiblioteki(const std::filesystem::path& biblioteka, int id)
     throw rt::Error("Brak bitmapy " + std::to_string(id) + " w bibliotece " + biblioteka.string());
 }
 
-Bitmapa Bitmapa::wbudowana(int id)
+Bitmapa Bitmapa::wbudowana(int id, std::optional<bool> ciemne)
 {
     Bitmapa b;
     b.id = id;
-    if (id == 2) {
-        QPixmap p(24, 24);
-        p.fill(Qt::transparent);
-        QPainter g(&p);
-        g.setPen(QPen(QColor(40, 130, 60), 4));
-        g.drawLine(12, 4, 12, 20);
-        g.drawLine(4, 12, 20, 12);
-        b.obraz_ = p;
-    } else {
-        b.obraz_ = narysowana(id, QColor(120, 120, 120));
-    }
+    b.obraz_ = zMotywu(id, ciemne);
     return b;
 }
 

@@ -123,8 +123,13 @@ GlowneOkno::GlowneOkno()
     auto* obszar = new ObszarOkien(klient_.get());
     obszar_ = obszar;
     pasekMenu_ = std::make_unique<CustomMenu>(ramka_->menuBar());
-    QObject::connect(obszar->mdi(), &QMdiArea::subWindowActivated, ramka_.get(), [this](QMdiSubWindow*) {
-        gui::zSygnalu("Okno główne", [this] { OdswiezMenu(); });
+    QObject::connect(obszar->mdi(), &QMdiArea::subWindowActivated, ramka_.get(), [this](QMdiSubWindow* s) {
+        gui::zSygnalu("Okno główne", [this, s] {
+            for (const Dziecko& d : dzieci_)
+                if (s && d.podokno == s && d.uchwyt)
+                    d.okno->oznaczJakoAktywne();
+            OdswiezMenu();
+        });
     });
     ramka_->resize(1024, 700);
     biezaceOkno() = this;
@@ -323,10 +328,22 @@ void GlowneOkno::przyjmij(gui::OknoBazowe& o)
     if (QObject* u = o.uchwyt())
         QObject::connect(u, &QObject::destroyed, ramka_.get(), [this, u] { usun(u); });
     w->show();
+    // The frame opens at the window's own layout size, cut to what the area shows (the
+    // window's content then scrolls); it is placed so that it lies inside the area.
+    const QSize obszar = mdi->viewport()->size();
+    QSize rozmiar = sub->sizeHint();
+    if (obszar.width() > 0 && obszar.height() > 0)
+        rozmiar = rozmiar.boundedTo(obszar);
+    sub->resize(rozmiar.expandedTo(sub->minimumSizeHint()));
     if (zakladki())
         sub->showMaximized();
     else
         sub->show();
+    if (!zakladki() && obszar.width() > 0 && obszar.height() > 0) {
+        const QRect g = sub->geometry();
+        sub->move(std::max(0, std::min(g.x(), obszar.width() - g.width())),
+                  std::max(0, std::min(g.y(), obszar.height() - g.height())));
+    }
     mdi->setActiveSubWindow(sub);
     OdswiezMenu();
 }
@@ -414,10 +431,8 @@ void GlowneOkno::ustawStanRamki(gui::OknoBazowe& o, int stan)
 
 void GlowneOkno::ustawFokusAplikacji(gui::OknoBazowe& o)
 {
-    if (QMdiSubWindow* s = podokno(o)) {
-        obszarMdi()->setActiveSubWindow(s);
-        s->setFocus();
-    }
+    if (podokno(o))
+        o.setFocus();
 }
 
 gui::OknoBazowe* GlowneOkno::aktywne() const

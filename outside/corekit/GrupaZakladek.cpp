@@ -8,6 +8,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <algorithm>
+
 namespace corekit {
 
 namespace {
@@ -40,7 +42,7 @@ gui::Size GrupaZakladek::efektywnyRozmiar() const
     if (!pw)
         return gui::Size(100, 100);
     const int w = gui::DpiScale::DeScale(pw->width()) - currentPos().x - m.w;
-    const int h = gui::DpiScale::DeScale(pw->height()) - currentPos().y - m.h;
+    const int h = stalaWysokosc_ > 0 ? stalaWysokosc_ : gui::DpiScale::DeScale(pw->height()) - currentPos().y - m.h;
     return gui::Size(std::max(w, 10), std::max(h, 10));
 }
 
@@ -81,6 +83,12 @@ void GrupaZakladek::ukryj(int n, bool u)
 }
 
 void GrupaZakladek::dostosuj() { zastosujGeometrie(); }
+
+void GrupaZakladek::stalaWysokosc(int h)
+{
+    stalaWysokosc_ = std::max(0, h);
+    zastosujGeometrie();
+}
 
 void GrupaZakladek::odswiezZnaczniki()
 {

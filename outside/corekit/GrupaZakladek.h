@@ -29,6 +29,10 @@ public:
     void ukryj(int n, bool u = true);            // takes the tab out of the bar, or back
     // Fits the group to its parent again (after the window changed its size).
     void dostosuj();
+    // Keeps the group this high (form pixels) whatever the parent's height, so that it
+    // stays below the controls above it, which keep their distance from the bottom edge;
+    // 0 goes back to the free band at the top.
+    void stalaWysokosc(int h);
     // Marks the tabs whose marker block answers true.
     void odswiezZnaczniki();
 
@@ -45,6 +49,7 @@ private:
     std::vector<std::string> napisy_;
     std::vector<std::function<bool()>> znaczniki_;
     std::vector<bool> ukryte_;
+    int stalaWysokosc_ = 0;
 };
 
 } // namespace corekit

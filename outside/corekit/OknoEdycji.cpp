@@ -77,6 +77,9 @@ bool OknoEdycji::Init()
             if (k)
                 k->disable();
 
+    // Closing the editor brings forward the list it was opened from.
+    if (auto* lista = dynamic_cast<gui::OknoBazowe*>(przegladarka_))
+        ustawOtwierajacy(lista);
     if (!lUkryj)
         show();
     if (PierwszePole > 0)

@@ -2,6 +2,7 @@
 // asks for it and kept until refreshAll.
 #include "corekit/PrzegladarkaBazowa.h"
 
+#include "corekit/Bitmapa.h"
 #include "gui/ObslugaBledow.h"
 
 #include <QAbstractTableModel>
@@ -14,9 +15,15 @@ namespace corekit {
 
 namespace {
 
+// A picture value of a cell; nullptr for any other value.
+const ObiektBitmapy* obrazWartosci(const rt::Value& v)
+{
+    return v.isObject() ? dynamic_cast<const ObiektBitmapy*>(v.asObject().get()) : nullptr;
+}
+
 QString tekstWartosci(const rt::Value& v, char typ)
 {
-    if (v.isNil())
+    if (v.isNil() || obrazWartosci(v))
         return {};
     switch (typ) {
     case 'Z':
@@ -63,6 +70,7 @@ public:
 
     struct Wiersz {
         std::vector<QString> teksty;
+        std::vector<QPixmap> obrazy;
         QColor pierwszy, tlo;
     };
 
@@ -99,6 +107,10 @@ public:
         switch (rola) {
         case Qt::DisplayRole:
             return w.teksty.at(static_cast<std::size_t>(i.column()));
+        case Qt::DecorationRole: {
+            const QPixmap& p = w.obrazy.at(static_cast<std::size_t>(i.column()));
+            return p.isNull() ? QVariant() : QVariant(p);
+        }
         case Qt::TextAlignmentRole:
             return static_cast<int>(((k.typ == 'N' || k.typ == 'Z') ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
         case Qt::ForegroundRole:
@@ -125,12 +137,17 @@ public:
             return it->second;
         Wiersz w;
         w.teksty.resize(p_->kolumny_.size());
+        w.obrazy.resize(p_->kolumny_.size());
         p_->zSygnalu("Przeglądarka", [&] {
             p_->naWierszu(r, [&] {
                 for (std::size_t c = 0; c < p_->kolumny_.size(); ++c) {
                     const auto& k = p_->kolumny_[c];
-                    if (k.blok)
-                        w.teksty[c] = tekstWartosci(k.blok(), k.typ);
+                    if (!k.blok)
+                        continue;
+                    const rt::Value v = k.blok();
+                    w.teksty[c] = tekstWartosci(v, k.typ);
+                    if (const ObiektBitmapy* o = obrazWartosci(v))
+                        w.obrazy[c] = o->obrazKomorki();
                 }
                 if (p_->colorBlock) {
                     const rt::Value kolory = p_->colorBlock();
@@ -289,6 +306,15 @@ void PrzegladarkaBazowa::zatwierdz()
 }
 
 int PrzegladarkaBazowa::iloscWierszy() const { return model_->rowCount(); }
+
+QPixmap PrzegladarkaBazowa::obrazKomorki(int wiersz, int kolumna) const
+{
+    while (wiersz > model_->rowCount() && model_->canFetchMore({}))
+        model_->fetchMore({});
+    if (wiersz < 1 || kolumna < 1 || wiersz > model_->rowCount() || kolumna > model_->columnCount())
+        return {};
+    return model_->data(model_->index(wiersz - 1, kolumna - 1), Qt::DecorationRole).value<QPixmap>();
+}
 
 std::string PrzegladarkaBazowa::tekstKomorki(int wiersz, int kolumna) const
 {

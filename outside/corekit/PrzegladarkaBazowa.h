@@ -5,6 +5,8 @@
 
 #include "gui/Kontrolka.h"
 
+#include <QPixmap>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -53,6 +55,8 @@ public:
     int iloscWierszy() const;
     // The text shown in a cell (1-based); reads the row when needed.
     std::string tekstKomorki(int wiersz, int kolumna) const;
+    // The picture drawn in a cell whose value is a picture object; null otherwise.
+    QPixmap obrazKomorki(int wiersz, int kolumna) const;
     QTableView* widok() const { return widok_; }
 
     gui::Zdarzenie ItemSelected;    // Enter or double click on a row

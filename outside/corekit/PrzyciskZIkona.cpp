@@ -1,38 +1,18 @@
-// Button on a QPushButton; icons by number come from the style's standard pixmaps, the
+// Button on a QPushButton; icons by number come from the program's icon table, the
 // shortcut from the one key-code adapter.
 #include "corekit/PrzyciskZIkona.h"
+
+#include "corekit/BitmapaIkony.h"
 
 #include "gui/ObslugaBledow.h"
 
 #include "gui/Klawisze.h"
 #include "gui/OknoBazowe.h"
 
-#include <QApplication>
 #include <QPushButton>
 #include <QShortcut>
-#include <QStyle>
 
 namespace corekit {
-
-namespace {
-
-QIcon ikonaNumer(int n)
-{
-    QStyle::StandardPixmap p;
-    switch (n) {
-    case 9: p = QStyle::SP_DialogOkButton; break;
-    case 24: p = QStyle::SP_DialogCancelButton; break;
-    case 4: p = QStyle::SP_FileDialogDetailedView; break;
-    case 6: p = QStyle::SP_FileIcon; break;
-    case 8: p = QStyle::SP_FileDialogContentsView; break;
-    case 10: p = QStyle::SP_DialogApplyButton; break;
-    case 12: p = QStyle::SP_TrashIcon; break;
-    default: return {};
-    }
-    return QApplication::style() ? QApplication::style()->standardIcon(p) : QIcon();
-}
-
-} // namespace
 
 PrzyciskZIkona::PrzyciskZIkona(gui::Kontrolka* parent, gui::Pos pos, gui::Size size, const std::string& napis, int ikona)
     : Kontrolka(parent, pos, size)
@@ -49,7 +29,7 @@ PrzyciskZIkona::PrzyciskZIkona(gui::Kontrolka* parent, gui::Pos pos, gui::Size s
 void PrzyciskZIkona::ustawIkone(int ikona)
 {
     ikona_ = ikona;
-    przycisk_->setIcon(ikonaNumer(ikona));
+    przycisk_->setIcon(BitmapaIkony::ikona(ikona));
 }
 
 void PrzyciskZIkona::setCaption(const std::string& tekst) { przycisk_->setText(gui::qs(tekst)); }

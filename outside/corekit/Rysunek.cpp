@@ -1,32 +1,12 @@
-// Picture on a QLabel; the program has no bitmaps of its own, so icon numbers map to the
-// style's standard icons and an unknown one leaves the box empty.
+// Picture on a QLabel; picture numbers map to theme icons through the program's icon table.
 #include "corekit/Rysunek.h"
 
+#include "corekit/BitmapaIkony.h"
 #include "gui/DpiScale.h"
 
-#include <QApplication>
 #include <QLabel>
-#include <QStyle>
 
 namespace corekit {
-
-namespace {
-
-QIcon ikonaRysunku(int n)
-{
-    QStyle* s = QApplication::style();
-    if (!s)
-        return {};
-    switch (n) {
-    case 25: return s->standardIcon(QStyle::SP_DriveHDIcon);
-    case 82: return s->standardIcon(QStyle::SP_DesktopIcon);
-    case 105: return s->standardIcon(QStyle::SP_MessageBoxInformation);
-    case 126: return s->standardIcon(QStyle::SP_BrowserReload);
-    default: return {};
-    }
-}
-
-} // namespace
 
 Rysunek::Rysunek(gui::Kontrolka* parent, gui::Pos pos, int ikona, int tryb, gui::Size size)
     : Kontrolka(parent, pos, size), ikona_(ikona), tryb_(tryb)
@@ -40,7 +20,7 @@ Rysunek::Rysunek(gui::Kontrolka* parent, gui::Pos pos, int ikona, int tryb, gui:
 void Rysunek::ustawIkone(int ikona)
 {
     ikona_ = ikona;
-    const QIcon i = ikonaRysunku(ikona);
+    const QIcon i = BitmapaIkony::ikona(ikona, BitmapaIkony::Rodzaj::Rysunek);
     const int bok = gui::DpiScale::Scale(tryb_ == 2 ? 32 : 48);
     obraz_->setPixmap(i.isNull() ? QPixmap() : i.pixmap(bok, bok));
 }

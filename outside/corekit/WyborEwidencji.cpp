@@ -38,6 +38,14 @@ bool WyborEwidencji::zmienPokazywana()
     return zmieniona;
 }
 
+namespace {
+// The register class of basekit asks this window when the user changes the register shown.
+const bool zgloszony = [] {
+    basekit::Ewidencje::oknoWyboru = [] { return WyborEwidencji::zmienPokazywana(); };
+    return true;
+}();
+} // namespace
+
 bool WyborEwidencji::CzyPowinienPokazacNumer(int numer)
 {
     return basekit::Ewidencje::ewidencjeAktywne() && basekit::Ewidencje::CzyEwidencja(numer);

@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include <atomic>
 
@@ -15,7 +18,44 @@ namespace gui {
 
 namespace {
 std::atomic<Aplikacja*> gBiezaca{nullptr};
+std::atomic<bool> gTlumaczenia{false};
+
+// Where Debian's qt6-translations-l10n puts Qt's own catalogues, after Qt's configured path.
+QStringList folderyTlumaczen()
+{
+    QStringList f{QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+    for (const char* d : {"/usr/share/qt6/translations", "/usr/lib/qt6/translations"})
+        if (!f.contains(QLatin1String(d)))
+            f << QLatin1String(d);
+    return f;
 }
+} // namespace
+
+bool Aplikacja::przygotujQt(QCoreApplication& app) {
+    if (!QIcon::themeSearchPaths().contains(QStringLiteral("/usr/share/icons")))
+        QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() << QStringLiteral("/usr/share/icons"));
+    QIcon::setThemeName(QStringLiteral("breeze"));
+    // Kept for the process (not owned by one application: tests make several in turn).
+    static QTranslator* tlumacz = nullptr;
+    if (!tlumacz) {
+        auto* t = new QTranslator;
+        for (const QString& f : folderyTlumaczen()) {
+            if (t->load(QStringLiteral("qtbase_pl"), f)) {
+                tlumacz = t;
+                break;
+            }
+        }
+        if (!tlumacz) {
+            delete t;
+            return false;
+        }
+    }
+    app.installTranslator(tlumacz);
+    gTlumaczenia = true;
+    return true;
+}
+
+bool Aplikacja::tlumaczeniaQt() { return gTlumaczenia; }
 
 Aplikacja::Aplikacja(int& argc, char** argv, const std::string& nazwa, const std::string& wersja)
     : Aplikacja(argc, argv, nazwa, wersja, true) {}
@@ -33,6 +73,7 @@ Aplikacja::Aplikacja(int& argc, char** argv, const std::string& nazwa, const std
     // metric-compatible with the one they were drawn for keeps labels inside their room.
     if (QFontDatabase::families().contains(QStringLiteral("Liberation Sans")))
         QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 8));
+    przygotujQt(*qt_);
     if (twarzQt) {
         twarz_ = std::make_shared<QtMessageFace>();
         rt::setMessageFace(twarz_);

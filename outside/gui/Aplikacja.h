@@ -6,6 +6,8 @@
 #include <string>
 
 class QApplication;
+class QCoreApplication;
+class QTranslator;
 
 namespace gui {
 
@@ -28,6 +30,13 @@ public:
 
     // The application of this process; nullptr when there is none.
     static Aplikacja* biezaca();
+
+    // Polish texts of Qt's own dialogs and standard buttons (qtbase_pl.qm from Qt's
+    // translations folder) and the "breeze" icon theme for Qt's own icons; every program
+    // calls it on its application right after creating it. The translator is kept for the
+    // process; false when the translations are not installed.
+    static bool przygotujQt(QCoreApplication& app);
+    static bool tlumaczeniaQt();
 
     // For tests: the one offscreen application of the test program, made on first use and
     // kept to the end. Messages stay with the scripted face, through which tests answer.

@@ -8,9 +8,12 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
+
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cstdlib>
@@ -161,7 +164,10 @@ void Kontrolka::zainstaluj(QWidget* w)
         widgetFokusu()->installEventFilter(straz_.get());
     zastosujGeometrie();
     w->setVisible(!ukryta_);
+    // The label beside or above a field names it (and becomes its buddy); what has no
+    // such label takes its caption or its group frame's.
     nazwijZEtykiety();
+    nadajNazweDostepna();
 }
 
 void Kontrolka::nazwijZEtykiety()
@@ -196,6 +202,69 @@ void Kontrolka::nazwijZEtykiety()
         nazwij(etykieta, partner->widget_, partner->widgetFokusu());
     else
         nazwij(qobject_cast<QLabel*>(partner->widget_.data()), widget_, widgetFokusu());
+}
+
+namespace {
+
+QString bezSkrotu(QString t)
+{
+    t.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    t = t.simplified();
+    while (t.endsWith(QLatin1Char(':')))
+        t.chop(1);
+    return t.trimmed();
+}
+
+} // namespace
+
+void Kontrolka::nadajNazweDostepna()
+{
+    QWidget* w = widget_;
+    if (!w || qobject_cast<QLabel*>(w) || qobject_cast<QGroupBox*>(w))
+        return;
+    // A name the form gave itself stays.
+    if (!w->accessibleName().isEmpty() && !nazwaWlasna_)
+        return;
+    QString n;
+    QWidget* f = widgetFokusu();
+    if (auto* b = qobject_cast<QAbstractButton*>(f ? f : w))
+        n = bezSkrotu(b->text());
+    if (n.isEmpty() && parent_) {
+        // The labels made just before this control, top one first.
+        const auto& rodzenstwo = parent_->dzieci_;
+        auto it = std::find_if(rodzenstwo.begin(), rodzenstwo.end(), [this](const auto& p) { return p.get() == this; });
+        QStringList czesci;
+        const Kontrolka* nizsza = nullptr;
+        while (it != rodzenstwo.begin() && czesci.size() < 2) {
+            --it;
+            const auto* l = qobject_cast<const QLabel*>((*it)->widget_.data());
+            if (!l || l->text().trimmed().isEmpty())
+                break;
+            if (nizsza && (std::abs((*it)->pos_.x - nizsza->pos_.x) > 2 || std::abs((*it)->pos_.y - nizsza->pos_.y) > 25))
+                break;
+            czesci.prepend(l->text());
+            nizsza = it->get();
+        }
+        n = bezSkrotu(czesci.join(QLatin1Char(' ')));
+    }
+    if (n.isEmpty() && w->toolTip().size() > 0 && qobject_cast<QAbstractButton*>(w))
+        n = bezSkrotu(w->toolTip());
+    if (n.isEmpty()) {
+        for (const Kontrolka* p = parent_; p && n.isEmpty(); p = p->parent_)
+            if (auto* g = qobject_cast<const QGroupBox*>(p->widget_.data()))
+                n = bezSkrotu(g->title());
+    }
+    if (n.isEmpty())
+        return;
+    nazwaWlasna_ = true;
+    w->setAccessibleName(n);
+    if (f && f != w)
+        f->setAccessibleName(n);
+}
+
+std::string Kontrolka::nazwaDostepna() const
+{
+    return widget_ ? ss(widget_->accessibleName()) : std::string();
 }
 
 void Kontrolka::zSygnalu(std::string_view gdzie, const std::function<void()>& fn) const
@@ -245,6 +314,7 @@ void Kontrolka::create(const rt::Value& pomoc)
         widget_->setToolTip(qs(pomoc.asText()));
     ustawTabStop(tabStop);
     utworzona_ = true;
+    nadajNazweDostepna();
 }
 
 void Kontrolka::ustawDana(const rt::Value& v) { dana_ = v; }

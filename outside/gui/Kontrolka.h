@@ -58,6 +58,12 @@ public:
     virtual std::string caption() const;
     void setFocus();
     bool hasFocus() const;
+    // The name screen readers and the road suite know the control by: the caption of a
+    // button or check box, else the label made just before the field (two stacked labels
+    // read as one), else the caption of the group frame it sits in. Set when the control is
+    // installed and again at create(); a name given with setAccessibleName stays.
+    void nadajNazweDostepna();
+    std::string nazwaDostepna() const;
     void ustawTabStop(bool t);
     void wymagane(bool w = true);
     bool czyWymagane() const { return wymagane_; }
@@ -138,6 +144,7 @@ private:
     bool ukryta_ = false;
     bool wymagane_ = false;
     bool niszczona_ = false;
+    bool nazwaWlasna_ = false;   // the accessible name was set by gui, not by the form
     rt::Value dana_;
 };
 

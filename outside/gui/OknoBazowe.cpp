@@ -10,7 +10,10 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 
 #include <algorithm>
@@ -45,6 +48,43 @@ std::vector<OknoBazowe*>& wszystkieOkna()
     return v;
 }
 
+// Windows in the order the user met them: shown or focused last at the back.
+std::vector<OknoBazowe*>& historia()
+{
+    static std::vector<OknoBazowe*> v;
+    return v;
+}
+
+void zHistorii(OknoBazowe* o)
+{
+    auto& h = historia();
+    h.erase(std::remove(h.begin(), h.end(), o), h.end());
+}
+
+void doHistorii(OknoBazowe* o)
+{
+    zHistorii(o);
+    historia().push_back(o);
+}
+
+QMdiSubWindow* podoknoMdi(QWidget* w)
+{
+    for (QWidget* p = w ? w->parentWidget() : nullptr; p; p = p->parentWidget())
+        if (auto* s = qobject_cast<QMdiSubWindow*>(p))
+            return s;
+    return nullptr;
+}
+
+// A modal window (or message box) other than the one holding w is up: the front stays
+// with it.
+bool innyModalny(QWidget* w)
+{
+    QWidget* m = QApplication::activeModalWidget();
+    return m && m != w->window() && !m->isAncestorOf(w);
+}
+
+void sledzFokusAplikacji();
+
 } // namespace
 
 // The Qt frame: the close box and Esc go to the window's close handling.
@@ -71,12 +111,38 @@ protected:
     void resizeEvent(QResizeEvent* e) override
     {
         QDialog::resizeEvent(e);
-        if (QWidget* a = o_->drawingArea() ? o_->drawingArea()->widget() : nullptr)
-            a->setGeometry(rect());
+        if (o_->przewijanie_)
+            o_->przewijanie_->setGeometry(rect());
     }
+public:
+    QSize sizeHint() const override { return o_->rozmiarUkladu(); }
+    OknoBazowe* okno() const { return o_; }
 private:
     OknoBazowe* o_;
 };
+
+namespace {
+
+void sledzFokusAplikacji()
+{
+    static QPointer<QCoreApplication> polaczona;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!qobject_cast<QApplication*>(app) || polaczona == app)
+        return;
+    polaczona = app;
+    QObject::connect(qApp, &QApplication::focusChanged, app, [](QWidget*, QWidget* teraz) {
+        for (QWidget* w = teraz; w; w = w->parentWidget())
+            if (auto* r = dynamic_cast<OknoQt*>(w)) {
+                OknoBazowe* o = r->okno();
+                const auto& v = wszystkieOkna();
+                if (std::find(v.begin(), v.end(), o) != v.end() && o->status())
+                    doHistorii(o);
+                return;
+            }
+    });
+}
+
+} // namespace
 
 // The root of the window's control tree; its size follows the frame.
 class ObszarRysowania : public Kontrolka {
@@ -94,8 +160,17 @@ OknoBazowe::OknoBazowe(Size rozmiar, std::string tytul, QWidget* rodzic, bool mo
     dialog_ = std::make_unique<OknoQt>(this, rodzic);
     dialog_->setWindowTitle(qs(tytul_));
     dialog_->setAttribute(Qt::WA_DeleteOnClose, false);
-    auto* obszar = new QWidget(dialog_.get());
+    // The drawing area keeps its layout size as its least size; a smaller frame (an MDI
+    // area smaller than the window, a tab page) scrolls it instead of cutting controls off.
+    przewijanie_ = new QScrollArea(dialog_.get());
+    przewijanie_->setObjectName(QStringLiteral("przewijanieOkna"));
+    przewijanie_->setFrameShape(QFrame::NoFrame);
+    przewijanie_->setWidgetResizable(true);
+    auto* obszar = new QWidget;
+    przewijanie_->setWidget(obszar);
+    przewijanie_->viewport()->setAutoFillBackground(false);
     obszar_ = std::make_unique<ObszarRysowania>(obszar, this);
+    sledzFokusAplikacji();
     if (!rozmiar_.dany)
         rozmiar_ = Size(400, 300);
     setSize(rozmiar_);
@@ -106,6 +181,7 @@ OknoBazowe::~OknoBazowe()
 {
     auto& w = wszystkieOkna();
     w.erase(std::remove(w.begin(), w.end(), this), w.end());
+    zHistorii(this);
     delete uchwyt_.data();
     obszar_.reset();
     dialog_.reset();
@@ -128,10 +204,77 @@ void OknoBazowe::setSize(Size rozmiar)
         return;
     rozmiar_ = rozmiar;
     const QSize q(DpiScale::Scale(rozmiar.w), DpiScale::Scale(rozmiar.h));
-    dialog_->resize(q);
+    obszar_->widget()->setMinimumSize(q);
+    dialog_->updateGeometry();
+    if (QMdiSubWindow* sub = podoknoMdi(dialog_.get())) {
+        // Hosted: the sub-window takes the new size (as far as the area shows it).
+        if (!sub->isMaximized() && !sub->isMinimized()) {
+            QSize s = sub->sizeHint();
+            if (QMdiArea* a = sub->mdiArea())
+                s = s.boundedTo(a->viewport()->size()).expandedTo(sub->minimumSizeHint());
+            sub->resize(s);
+        }
+    } else {
+        dialog_->resize(q);
+    }
     // Hidden frames get their resize event only when shown: place the area now so that
     // controls made before the first show stand where their numbers say.
-    obszar_->widget()->setGeometry(QRect(QPoint(0, 0), q));
+    if (!dialog_->isVisible()) {
+        przewijanie_->setGeometry(QRect(QPoint(0, 0), q));
+        obszar_->widget()->setGeometry(QRect(QPoint(0, 0), q));
+    }
+}
+
+QSize OknoBazowe::rozmiarUkladu() const
+{
+    return QSize(DpiScale::Scale(rozmiar_.w), DpiScale::Scale(rozmiar_.h));
+}
+
+OknoBazowe* OknoBazowe::otwierajacy() const
+{
+    if (!otwierajacy_ || !otwierajacyOkno_)
+        return nullptr;
+    const auto& v = wszystkieOkna();
+    if (std::find(v.begin(), v.end(), otwierajacyOkno_) == v.end() || !otwierajacyOkno_->status())
+        return nullptr;
+    return otwierajacyOkno_;
+}
+
+void OknoBazowe::ustawOtwierajacy(OknoBazowe* o)
+{
+    if (o == this)
+        return;
+    otwierajacyOkno_ = o;
+    otwierajacy_ = o ? o->uchwyt() : nullptr;
+}
+
+void OknoBazowe::oznaczJakoAktywne()
+{
+    // While a modal window is up the user cannot have chosen it: Qt moved the activation.
+    if (status() && !innyModalny(dialog_.get()))
+        doHistorii(this);
+}
+
+OknoBazowe* OknoBazowe::naWierzchu()
+{
+    const auto& h = historia();
+    for (auto it = h.rbegin(); it != h.rend(); ++it)
+        if ((*it)->status() && !(*it)->dialog_->isHidden())
+            return *it;
+    return nullptr;
+}
+
+void OknoBazowe::przywrocFront()
+{
+    OknoBazowe* o = naWierzchu();
+    if (!o)
+        return;
+    o->setFocus();
+    QPointer<QObject> u = o->uchwyt();
+    QTimer::singleShot(0, QCoreApplication::instance(), [o, u] {
+        if (u && o->status())
+            o->setFocus();
+    });
 }
 
 Size OknoBazowe::drawingAreaCurrentSize() const
@@ -164,9 +307,14 @@ void OknoBazowe::show()
         create();
     if (zniszczone_)
         return;
+    if (!otwierajacy())
+        ustawOtwierajacy(naWierzchu());
     if (modalne_) {
         dialog_->setWindowModality(Qt::ApplicationModal);
         dialog_->show();
+        doHistorii(this);
+        dialog_->raise();
+        dialog_->activateWindow();
         auto& k = kolejkaModalnych();
         if (!k.empty()) {
             auto f = std::move(k.front());
@@ -187,14 +335,47 @@ void OknoBazowe::show()
         gospodarz()(*this);
     else
         dialog_->show();
+    // A window just opened is the one the user works in: in front, with the focus; once
+    // more after the pending events, which may still activate another window.
+    setFocus();
+    QPointer<QObject> u = uchwyt_;
+    QTimer::singleShot(0, dialog_.get(), [this, u] {
+        if (u && status() && naWierzchu() == this)
+            setFocus();
+    });
 }
 
 void OknoBazowe::hide() { dialog_->hide(); }
 
 void OknoBazowe::setFocus()
 {
-    dialog_->activateWindow();
-    dialog_->raise();
+    if (!status() || dialog_->isHidden())
+        return;
+    doHistorii(this);
+    QWidget* d = dialog_.get();
+    if (QMdiSubWindow* sub = podoknoMdi(d)) {
+        if (sub->isMinimized())
+            sub->showNormal();
+        if (QMdiArea* a = sub->mdiArea(); a && a->activeSubWindow() != sub)
+            a->setActiveSubWindow(sub);
+        sub->raise();
+    }
+    if (!innyModalny(d)) {
+        QWidget* ramka = d->window();
+        ramka->raise();
+        ramka->activateWindow();
+    }
+    QWidget* f = d->focusWidget();
+    if (!f || !f->isVisibleTo(d) || !f->isEnabled()) {
+        f = nullptr;
+        for (QWidget* w = d->nextInFocusChain(); w && w != d; w = w->nextInFocusChain())
+            if (d->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(d)) {
+                f = w;
+                break;
+            }
+    }
+    if (f)
+        f->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void OknoBazowe::destroy()
@@ -203,9 +384,19 @@ void OknoBazowe::destroy()
         return;
     if (domyslny_ > 0)
         wynik_ = 1;
+    const bool zPrzodu = naWierzchu() == this;
     zniszczone_ = true;
+    zHistorii(this);
     dialog_->hide();
     delete uchwyt_.data();
+    // The front goes back to the window this one was opened from; after a modal window
+    // to whatever the user worked in (a window opened from it included).
+    if (OknoBazowe* o = otwierajacy(); o && zPrzodu && !modalne_) {
+        doHistorii(o);
+        przywrocFront();
+    } else if (modalne_ || zPrzodu) {
+        przywrocFront();
+    }
     auto& s = samodzielneOkna();
     auto it = std::find_if(s.begin(), s.end(), [this](const auto& p) { return p.get() == this; });
     if (it != s.end()) {

@@ -8,6 +8,7 @@
 #include "gui/Zdarzenie.h"
 
 #include <QPointer>
+#include <QSize>
 
 #include <deque>
 #include <functional>
@@ -16,6 +17,7 @@
 #include <vector>
 
 class QDialog;
+class QScrollArea;
 
 namespace gui {
 
@@ -56,7 +58,18 @@ public:
     void setModal(bool m) { modalne_ = m; }
     // The user's close box (or Esc): runs the close block when set, else zamknij().
     void zamknijJakUzytkownik();
+    // Brings the window to the front (its sub-window in the main window's area, or its
+    // frame) and puts the keyboard focus into it.
     void setFocus();
+    // The size the window's layout asks for, in Qt pixels: the frame's size hint, so that
+    // a host (an MDI area) opens it at that size.
+    QSize rozmiarUkladu() const;
+    // The window this one was opened from (the front window when it was shown); null when
+    // none or gone.
+    OknoBazowe* otwierajacy() const;
+    void ustawOtwierajacy(OknoBazowe* o);
+    // The host made this window the active one (the user clicked it, or code chose it).
+    void oznaczJakoAktywne();
 
     QWidget* widget() const;
     // Lives from create() to destroy(): what EVENTLOOP waits on
@@ -89,6 +102,11 @@ public:
     static std::size_t oczekujaceModalne();
     // Windows open now (created, not destroyed), oldest first.
     static std::vector<OknoBazowe*> otwarte();
+    // The open window the user works in: the one shown or focused last.
+    static OknoBazowe* naWierzchu();
+    // After a message box or a modal window ended: the front window gets the front and
+    // the focus back (at once and once more after the pending events).
+    static void przywrocFront();
 
 protected:
     // The default reaction to the close box.
@@ -103,6 +121,9 @@ protected:
 private:
     std::unique_ptr<QDialog> dialog_;
     std::unique_ptr<Kontrolka> obszar_;
+    QScrollArea* przewijanie_ = nullptr;   // the drawing area scrolls in a smaller frame
+    QPointer<QObject> otwierajacy_;        // uchwyt() of the window this one came from
+    OknoBazowe* otwierajacyOkno_ = nullptr;
     QPointer<QObject> uchwyt_;
     std::string tytul_;
     Size rozmiar_;

@@ -1,5 +1,6 @@
 // Qt face of the messages service: building the box for each kind and reading the answer.
 #include "gui/QtMessageFace.h"
+#include "gui/OknoBazowe.h"
 
 #include "runtime/Error.h"
 
@@ -49,6 +50,20 @@ QMessageBox::Icon ikona(MessageKind k) {
 
 } // namespace
 
+std::string QtMessageFace::htmlPogrubien(const std::string& s) {
+    const QString t = tekst(s);
+    const QStringList czesci = t.split(QStringLiteral("**"));
+    // Marks come in pairs: an odd count of parts means every "**" has its partner.
+    if (czesci.size() < 3 || czesci.size() % 2 == 0) return {};
+    QString html;
+    for (qsizetype i = 0; i < czesci.size(); ++i) {
+        QString c = czesci[i].toHtmlEscaped();
+        c.replace(QLatin1Char('\n'), QLatin1String("<br>"));
+        html += i % 2 ? QLatin1String("<b>") + c + QLatin1String("</b>") : c;
+    }
+    return html.toStdString();
+}
+
 std::string QtMessageFace::tytulDomyslny(MessageKind kind) {
     switch (kind) {
     case MessageKind::Niepowodzenie: return "Niepowodzenie";
@@ -77,8 +92,14 @@ rt::Answer QtMessageFace::show(const rt::Message& m) {
 rt::Answer QtMessageFace::pokaz(const rt::Message& m) {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(QString::fromStdString(m.title.empty() ? tytulDomyslny(m.kind) : m.title));
-    box.setTextFormat(Qt::PlainText);  // a "<" in a message is text, not markup
-    box.setText(tekst(m.text));
+    const std::string html = htmlPogrubien(m.text);
+    if (html.empty()) {
+        box.setTextFormat(Qt::PlainText);  // a "<" in a message is text, not markup
+        box.setText(tekst(m.text));
+    } else {
+        box.setTextFormat(Qt::RichText);
+        box.setText(QString::fromStdString(html));
+    }
     box.setIcon(ikona(m.kind));
 
     QAbstractButton* tak = nullptr;
@@ -111,6 +132,10 @@ rt::Answer QtMessageFace::pokaz(const rt::Message& m) {
         QTimer::singleShot(m.timeoutSeconds * 1000, &box, [&box] { box.done(0); });
 
     box.exec();
+    box.hide();
+    // Qt gives the activation back to the main frame; the window the user worked in gets
+    // the front and the focus again.
+    OknoBazowe::przywrocFront();
 
     rt::Answer answer;
     QAbstractButton* klikniety = box.clickedButton();

@@ -20,6 +20,9 @@ public:
 
     // Window title of a message without its own.
     static std::string tytulDomyslny(rt::MessageKind kind);
+    // A text that marks words "**like this**" is shown with them in bold (as rich text,
+    // everything else escaped); any other text stays plain. Empty for a plain text.
+    static std::string htmlPogrubien(const std::string& tekst);
 
 private:
     rt::Answer pokaz(const rt::Message& m);

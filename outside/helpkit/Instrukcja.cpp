@@ -2,6 +2,7 @@
 #include "helpkit/Instrukcja.h"
 
 #include "gui/OpenWeb.h"
+#include "runtime/Messages.h"
 #include "runtime/NameRegistry.h"
 #include "runtime/Zmienne.h"
 
@@ -27,19 +28,32 @@ std::filesystem::path Instrukcja::strona() const
 bool Instrukcja::show() const
 {
     const std::filesystem::path p = strona();
-    if (p.empty())
+    std::error_code ec;
+    if (p.empty() || !std::filesystem::is_regular_file(p, ec)) {
+        // No manual is installed with this version: say so rather than do nothing.
+        rt::POWIADOMIENIE(BrakInstrukcji);
         return false;
-    return gui::OPENWEB(QUrl::fromLocalFile(QString::fromStdString(p.string())).toString().toStdString());
+    }
+    if (!gui::OPENWEB(QUrl::fromLocalFile(QString::fromStdString(p.string())).toString().toStdString())) {
+        rt::NIEPOWODZENIE(BrakPrzegladarki);
+        return false;
+    }
+    return true;
 }
 
 rt::Value Instrukcja::send(std::string_view message, std::span<const rt::Value> args)
 {
-    if (rt::foldName(message) == "SHOW")
+    const std::string m = rt::foldName(message);
+    if (m == "SHOW" || m == "OPEN")
         return show();
     return Object::send(message, args);
 }
 
-bool Instrukcja::hasMember(std::string_view message) const { return rt::foldName(message) == "SHOW"; }
+bool Instrukcja::hasMember(std::string_view message) const
+{
+    const std::string m = rt::foldName(message);
+    return m == "SHOW" || m == "OPEN";
+}
 
 namespace {
 

@@ -15,9 +15,13 @@ public:
     explicit Instrukcja(std::string temat = {});
     std::string className() const override { return "Instrukcja"; }
 
-    // Opens the topic's page (the first page when the topic is empty); false when the
-    // topic is no page of the manual's folder or the browser refused the address.
+    // Opens the topic's page (the first page when the topic is empty); `open` is the same.
+    // When the page is not installed the user is told the manual is not available, when
+    // no browser takes the address that it could not be opened; false then.
     bool show() const;
+    static constexpr const char* BrakInstrukcji = "Instrukcja programu nie jest dostępna w tej wersji programu.";
+    static constexpr const char* BrakPrzegladarki =
+        "Nie udało się otworzyć instrukcji programu: w systemie nie ma programu do przeglądania stron.";
     const std::string& temat() const { return temat_; }
 
     // The page's file: <KatalogProgramu>/Instrukcja/<topic>, "index.html" for none. Empty

@@ -363,4 +363,16 @@ Date OSTATNIDZIENROKU(int year) { return Date::lastDayOfYear(year); }
 
 Date GOTOWADATA(int year, int month, int day) { return makeOrEmpty(year, month, day); }
 
+std::string nazwaMiesiaca(int month) {
+    static const char* const n[] = {"Styczeń", "Luty",     "Marzec",   "Kwiecień",    "Maj",      "Czerwiec",
+                                    "Lipiec",  "Sierpień", "Wrzesień", "Październik", "Listopad", "Grudzień"};
+    return month >= 1 && month <= 12 ? n[month - 1] : std::string();
+}
+
+std::string nazwaMiesiacaDopelniacz(int month) {
+    static const char* const n[] = {"stycznia", "lutego",   "marca",    "kwietnia",     "maja",      "czerwca",
+                                    "lipca",    "sierpnia", "września", "października", "listopada", "grudnia"};
+    return month >= 1 && month <= 12 ? n[month - 1] : std::string();
+}
+
 } // namespace rt

@@ -67,4 +67,10 @@ Date PIERWSZYDZIENROKU(int year);
 Date OSTATNIDZIENROKU(int year);
 Date GOTOWADATA(int year, int month, int day);     // empty date when invalid
 
+// Polish month names, month 1..12 (empty text outside): the nominative as lists show it
+// ("Styczeń"), and the genitive in lower case for texts such as "Dokumenty miesiąca
+// stycznia" and "Wyliczenia dla stycznia".
+std::string nazwaMiesiaca(int month);
+std::string nazwaMiesiacaDopelniacz(int month);
+
 } // namespace rt

@@ -588,10 +588,12 @@ Value eval(const Node& n, const std::shared_ptr<const Frame>& frame,
     return Value();
 }
 
-void collect(const Node& n, std::vector<const Node*>& calls, std::vector<const Node*>& vars) {
+void collect(const Node& n, std::vector<const Node*>& calls, std::vector<const Node*>& vars,
+             std::vector<const Node*>& sends) {
     if (n.kind == Kind::Call) calls.push_back(&n);
+    if (n.kind == Kind::Send) sends.push_back(&n);
     if (n.kind == Kind::Var) vars.push_back(&n);
-    for (const auto& k : n.kids) collect(*k, calls, vars);
+    for (const auto& k : n.kids) collect(*k, calls, vars, sends);
 }
 
 } // namespace
@@ -603,13 +605,14 @@ struct Macro::Tree {
     std::unique_ptr<Node> root;
     std::vector<const Node*> calls;  // in textual order
     std::vector<const Node*> vars;
+    std::vector<const Node*> sends;
 };
 
 Macro Macro::compile(std::string_view text) {
     auto t = std::make_shared<Tree>();
     t->text = std::string(text);
     t->root = Parser(t->text).parseAll();
-    collect(*t->root, t->calls, t->vars);
+    collect(*t->root, t->calls, t->vars, t->sends);
     return Macro(std::move(t));
 }
 
@@ -620,6 +623,15 @@ std::vector<std::string> Macro::calledNames() const {
     std::set<std::string> seen;
     for (const Node* n : tree_->calls)
         if (seen.insert(foldName(n->name)).second) out.push_back(n->name);
+    return out;
+}
+
+std::vector<std::pair<std::string, std::string>> Macro::classSends() const {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const Node* n : tree_->sends) {
+        const Node& r = *n->kids[0];
+        if (r.kind == Kind::Call && r.kids.empty()) out.emplace_back(r.name, n->name);
+    }
     return out;
 }
 
@@ -638,7 +650,10 @@ void Macro::check() const {
     std::sort(all.begin(), all.end(), [](const Node* a, const Node* b) { return a->pos < b->pos; });
     for (const Node* n : all) {
         if (n->kind == Kind::Call) {
-            if (!NameRegistry::instance().functionExists(n->name)) throw Error("Nieznana funkcja: " + n->name);
+            // A name marked unavailable is known: calling it tells the user so.
+            if (!NameRegistry::instance().functionExists(n->name) &&
+                NameRegistry::instance().unavailable(n->name).empty())
+                throw Error("Nieznana funkcja: " + n->name);
         } else if (!lookupVariable(n->alias, n->name)) {
             throw Error("Nieznana zmienna: " + variableLabel(*n));
         }

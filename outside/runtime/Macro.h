@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace rt {
@@ -40,6 +41,9 @@ public:
     const std::string& text() const;
     std::vector<std::string> calledNames() const;    // as written, each once, in order
     std::vector<std::string> variableNames() const;  // "ALIAS->NAME" or "NAME"
+    // Messages sent to a class function called without arguments ("Klasa():komunikat"),
+    // as {class, message} in textual order.
+    std::vector<std::pair<std::string, std::string>> classSends() const;
 
 private:
     struct Tree;

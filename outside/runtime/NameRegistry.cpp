@@ -1,6 +1,8 @@
 // The process-wide name registry of functions and classes, and the generic class object.
 #include "NameRegistry.h"
 
+#include "Messages.h"
+
 #include <algorithm>
 #include <map>
 #include <mutex>
@@ -36,6 +38,7 @@ Value ClassObject::send(std::string_view message, std::span<const Value> args) {
     if (key == "CLASSNAME") return Value(name_);
     for (const auto& m : methods_)
         if (m.first == key) return m.second(args);
+    if (NameRegistry::instance().reportUnavailable(name_ + ":" + std::string(message))) return {};
     throw Error("Klasa " + name_ + " nie zna komunikatu: " + std::string(message));
 }
 
@@ -58,11 +61,26 @@ struct Entry {
     std::shared_ptr<Object> classObject;                 // made on first use
     bool isClass() const { return static_cast<bool>(makeClass); }
 };
+
+// What a missing class marked unavailable gives: the user was told once, every further
+// message of the same expression ("Klasa():new()") does nothing.
+class UnavailableClass : public Object {
+public:
+    explicit UnavailableClass(std::string name) : name_(std::move(name)) {}
+    std::string className() const override { return name_; }
+    Value send(std::string_view, std::span<const Value>) override { return {}; }
+    bool hasMember(std::string_view) const override { return true; }
+
+private:
+    std::string name_;
+};
+
 } // namespace
 
 struct NameRegistry::Impl {
     mutable std::shared_mutex mutex;
     std::map<std::string, Entry> entries;  // key: folded name
+    std::map<std::string, std::string> unavailable;  // folded name or "CLASS:MESSAGE" -> description
 
     void add(std::string_view name, Entry e) {
         if (name.empty()) throw Error("Pusta nazwa w rejestrze nazw");
@@ -150,7 +168,11 @@ Value NameRegistry::call(std::string_view name, std::span<const Value> args) con
     {
         std::shared_lock lock(impl().mutex);
         auto it = impl().entries.find(foldName(name));
-        if (it == impl().entries.end()) throw Error("Nieznana funkcja: " + std::string(name));
+        if (it == impl().entries.end()) {
+            lock.unlock();
+            if (reportUnavailable(name)) return Value(std::shared_ptr<Object>(std::make_shared<UnavailableClass>(std::string(name))));
+            throw Error("Nieznana funkcja: " + std::string(name));
+        }
         if (!it->second.isClass()) f = it->second.function;
     }
     if (f) return f(args);  // called outside the lock: functions may call others by name
@@ -158,7 +180,38 @@ Value NameRegistry::call(std::string_view name, std::span<const Value> args) con
 }
 
 Value NameRegistry::create(std::string_view className, std::span<const Value> args) const {
+    if (!classExists(className) && reportUnavailable(className)) return {};
     return classObject(className)->send("new", args);
+}
+
+namespace {
+std::string unavailableKey(std::string_view name) {
+    // "Klasa:operacja" folds on both sides of the colon alike.
+    return foldName(name);
+}
+} // namespace
+
+void NameRegistry::markUnavailable(std::string_view name, std::string description) {
+    if (name.empty()) throw Error("Pusta nazwa w rejestrze nazw");
+    std::unique_lock lock(impl().mutex);
+    impl().unavailable[unavailableKey(name)] = std::move(description);
+}
+
+std::string NameRegistry::unavailable(std::string_view name) const {
+    std::shared_lock lock(impl().mutex);
+    const auto it = impl().unavailable.find(unavailableKey(name));
+    return it == impl().unavailable.end() ? std::string() : it->second;
+}
+
+std::string NameRegistry::unavailableMessage(std::string_view description) {
+    return "Funkcja „" + std::string(description) + "” nie jest jeszcze dostępna w tej wersji programu.";
+}
+
+bool NameRegistry::reportUnavailable(std::string_view name) const {
+    const std::string d = unavailable(name);
+    if (d.empty()) return false;
+    POWIADOMIENIE(unavailableMessage(d));
+    return true;
 }
 
 std::vector<std::string> NameRegistry::names() const {

@@ -73,6 +73,19 @@ public:
     // The registered spellings, for diagnostics.
     std::vector<std::string> names() const;
 
+    // A name the program reaches but whose library is not part of this version: a plain
+    // function or class ("ZmienMagazyn") or a class operation ("Klasa:operacja"), with
+    // what it does in words. Calling it tells the user so (POWIADOMIENIE with
+    // unavailableMessage) and gives NIL instead of the error "Nieznana funkcja"; a
+    // registered name always wins over the mark.
+    void markUnavailable(std::string_view name, std::string description);
+    // The description of a marked name; empty when the name is not marked.
+    std::string unavailable(std::string_view name) const;
+    // "Funkcja „<description>” nie jest jeszcze dostępna w tej wersji programu."
+    static std::string unavailableMessage(std::string_view description);
+    // Tells the user that the marked name is not available; false for a name not marked.
+    bool reportUnavailable(std::string_view name) const;
+
 private:
     NameRegistry() = default;
     struct Impl;
@@ -118,6 +131,10 @@ struct ClassRegistrar {
     static const ::rt::FunctionRegistrar RT_REGISTRY_CONCAT(rtFunctionRegistrar_, __LINE__)( \
         name, __VA_ARGS__)
 // RT_REGISTER_CLASS("EdycjaWpisu", [](std::span<const rt::Value> a) -> rt::Value { ... });
+// RT_MARK_UNAVAILABLE("ZmienMagazyn", "Zmiana domyślnego magazynu");
+#define RT_MARK_UNAVAILABLE(name, description)                                                \
+    static const bool RT_REGISTRY_CONCAT(rtUnavailable_, __LINE__) =                          \
+        (::rt::NameRegistry::instance().markUnavailable(name, description), true)
 #define RT_REGISTER_CLASS(name, ...)                                                     \
     static const ::rt::ClassRegistrar RT_REGISTRY_CONCAT(rtClassRegistrar_, __LINE__)( \
         name, __VA_ARGS__)

@@ -1,6 +1,8 @@
 // The main window: menus per interface, the tool bar built from FUNKCJE and the stored
 // list, running a button's macro, the indicators and title, the child-window rules, and
 // the tool-bar editor with its class operations.
+#include "basekit/Ewidencje.h"
+#include "corekit/BitmapaIkony.h"
 #include "corekit/Logowanie.h"
 #include "corekit/OknoEdycjiNotatek.h"
 #include "corekit/OknoNormalne.h"
@@ -23,6 +25,9 @@
 #include "tables/Tables.h"
 
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPalette>
 
 #include <atomic>
 #include <cstdlib>
@@ -264,6 +269,125 @@ TEST_F(OknoTest, DarkModeNetworkVersionAndMenuActions)
     EXPECT_TRUE(o.oMenuProgram->wybierz(o.oMenuProgram->znajdz("Zakończ")));
     corekit::GlowneOkno::naZakonczenie() = stare;
     EXPECT_EQ(zakonczenia, 1);
+}
+
+// The fixed group's button with the given hint.
+corekit::ToolBarPushButton* przyciskStaly(Okno& o, const std::string& podpowiedz)
+{
+    for (const auto& e : o.oToolbar->elementy())
+        if (auto* b = dynamic_cast<corekit::ToolBarPushButton*>(e.kontrolka); b && e.grupa == 3 && b->podpowiedz() == podpowiedz)
+            return b;
+    return nullptr;
+}
+
+TEST_F(OknoTest, FixedButtonsReachTheirFunctionsOrSayTheyAreNotAvailable)
+{
+    Okno& o = otworz();
+    o.zaladujPasekNarzedzi();
+    // The warehouse module is not part of this version: the user is told so in Polish.
+    auto* magazyn = przyciskStaly(o, "Naciśnij jeśli chcesz zmienić domyślny magazyn");
+    ASSERT_TRUE(magazyn);
+    magazyn->nacisnij();
+    EXPECT_TRUE(bledy_.empty()) << (bledy_.empty() ? "" : bledy_[0]);
+    ASSERT_EQ(komunikaty_->texts().size(), 1u);
+    EXPECT_EQ(komunikaty_->texts()[0],
+              "Funkcja „Zmiana domyślnego magazynu” nie jest jeszcze dostępna w tej wersji programu.");
+
+    // The register button: without numbered registers there is nothing to choose.
+    auto* ewidencja = przyciskStaly(o, "Naciśnij jeśli chcesz zmienić ewidencję");
+    ASSERT_TRUE(ewidencja);
+    ewidencja->nacisnij();
+    EXPECT_TRUE(bledy_.empty()) << (bledy_.empty() ? "" : bledy_[0]);
+    ASSERT_EQ(komunikaty_->texts().size(), 2u);
+    EXPECT_EQ(komunikaty_->texts()[1], basekit::Ewidencje::BrakEwidencjiDoWyboru);
+
+    // With registers the chooser runs, and the bar's register label follows the choice.
+    {
+        auto a = tbl::openTable(*tbl::Dictionary::instance().find("EWIDENCJE"));
+        for (int n : {1, 2}) {
+            ASSERT_TRUE(a->append());
+            a->put("NUMER", n);
+            a->put("NAZWA", "Sklep " + std::to_string(n));
+            a->flush();
+            a->recUnlock();
+        }
+    }
+    basekit::Ewidencje::wczytaj();
+    auto stareOkno = basekit::Ewidencje::oknoWyboru;
+    int wybory = 0;
+    basekit::Ewidencje::oknoWyboru = [&] {
+        ++wybory;
+        basekit::Ewidencje::ustawPokazNumerEwidencji(2);
+        return true;
+    };
+    ewidencja->nacisnij();
+    basekit::Ewidencje::oknoWyboru = stareOkno;
+    basekit::Ewidencje::ustawPokazNumerEwidencji(basekit::Ewidencje::WSZYSTKIE);
+    EXPECT_EQ(wybory, 1);
+    EXPECT_EQ(o.oEwidencja->caption(), "2");
+    EXPECT_TRUE(bledy_.empty()) << (bledy_.empty() ? "" : bledy_[0]);
+    std::filesystem::remove(tbl::Dictionary::instance().pathOf(*tbl::Dictionary::instance().find("EWIDENCJE")));
+    basekit::Ewidencje::wczytaj();
+
+    // The core library's notes editor and the period dialog are real windows.
+    EXPECT_TRUE(rt::classExists("OknoEdycjiNotatek"));
+    EXPECT_TRUE(rt::classExists("ZmienMiesiac"));
+}
+
+TEST_F(OknoTest, ToolBarLabelsStayReadableOnDarkPalettesAndInDarkMode)
+{
+    auto jasnosc = [](const QColor& c) { return c.lightness(); };
+    auto kontrast = [&](Okno& o) {
+        const QColor tlo = o.oToolbar->widget()->palette().color(QPalette::Window);
+        int najmniejszy = 255;
+        for (auto* s : {o.oOkres, o.oNotatki, o.oUwzgledniajDokumentyPlus})
+            najmniejszy = std::min(najmniejszy, std::abs(jasnosc(s->widget()->palette().color(QPalette::WindowText)) -
+                                                         jasnosc(tlo)));
+        return najmniejszy;
+    };
+    // Dark mode on a light system palette: a dark bar with white labels and light icons.
+    opcje_->set("darkMode", true);
+    {
+        Okno& o = otworz();
+        o.zaladujPasekNarzedzi();
+        EXPECT_LT(jasnosc(o.oToolbar->widget()->palette().color(QPalette::Window)), 80);
+        EXPECT_GT(kontrast(o), 150);
+        const QImage ikona = przyciskStaly(o, "Naciśnij jeśli chcesz edytować notatki firmy")->bitmapa().obraz().toImage();
+        int najjasniejszy = 0;
+        for (int y = 0; y < ikona.height(); ++y)
+            for (int x = 0; x < ikona.width(); ++x)
+                if (qAlpha(ikona.pixel(x, y)) > 128)
+                    najjasniejszy = std::max(najjasniejszy, QColor(ikona.pixel(x, y)).lightness());
+        EXPECT_GT(najjasniejszy, 180);
+    }
+    // A dark system palette without dark mode: the bar follows the palette, labels too.
+    opcje_->set("darkMode", false);
+    const QPalette stara = QApplication::palette();
+    QPalette ciemna = stara;
+    ciemna.setColor(QPalette::Window, QColor(35, 38, 41));
+    ciemna.setColor(QPalette::WindowText, QColor(240, 240, 240));
+    ciemna.setColor(QPalette::Button, QColor(49, 54, 59));
+    ciemna.setColor(QPalette::ButtonText, QColor(240, 240, 240));
+    QApplication::setPalette(ciemna);
+    {
+        Okno& o = otworz();
+        o.zaladujPasekNarzedzi();
+        EXPECT_GT(kontrast(o), 150);
+        EXPECT_EQ(corekit::BitmapaIkony::motyw(), "breeze-dark");
+    }
+    QApplication::setPalette(stara);
+}
+
+TEST_F(OknoTest, ManualMenuItemSaysWhenNoManualIsInstalled)
+{
+    Okno& o = otworz();
+    const rt::Value katalog = rt::Zmienne::instance().get("KatalogProgramu");
+    rt::Zmienne::instance().set("KatalogProgramu", rt::tekstKatalogu(folder_ / "brak"));
+    const bool wybrana = o.oMenuPomoc->wybierz(o.oMenuPomoc->znajdz("Instrukcja programu"));
+    rt::Zmienne::instance().set("KatalogProgramu", katalog);
+    EXPECT_TRUE(wybrana);
+    EXPECT_TRUE(bledy_.empty()) << (bledy_.empty() ? "" : bledy_[0]);
+    EXPECT_EQ(komunikaty_->texts(), std::vector<std::string>{"Instrukcja programu nie jest dostępna w tej wersji programu."});
 }
 
 TEST_F(OknoTest, TdiKeepsTheDefaultBackgroundEvenInDarkMode)
@@ -703,9 +827,11 @@ TEST_F(OknoTest, EditorPickerAddsTheChosenFunction)
     ASSERT_GE(p->iloscWierszy(), static_cast<int>(kalvero::TabelaFunkcje::wiersze().size()) + 7);
     int wiersz = 0;
     for (int r = 1; r <= p->iloscWierszy(); ++r)
-        if (p->tekstKomorki(r, 1) == "Test C")
+        if (p->tekstKomorki(r, 2) == "Test C")
             wiersz = r;
     ASSERT_GT(wiersz, 0);
+    // Each function is offered with its icon.
+    EXPECT_FALSE(p->obrazKomorki(wiersz, 1).isNull());
     p->wybierzWiersz(wiersz);
     p->zatwierdz();
     EXPECT_EQ(e.wybor()->status(), 0);

@@ -48,7 +48,10 @@ protected:
         static std::atomic<int> licznik{0};
         folder_ = std::filesystem::temp_directory_path() /
                   ("powiadomienia-" + std::to_string(::getpid()) + "-" + std::to_string(licznik++));
-        std::filesystem::create_directories(folder_ / "program");
+        std::filesystem::create_directories(folder_ / "program" / "Instrukcja" / "sprzedaz" / "dokumenty");
+        // The manual's pages the windows open.
+        for (const char* strona : {"index.html", "sprzedaz/dokumenty/ksef.html"})
+            std::ofstream(folder_ / "program" / "Instrukcja" / strona) << "<html></html>";
         ::setenv("XDG_CONFIG_HOME", (folder_ / "config").c_str(), 1);
         corekit::Ustawienia::przywrocDomyslne();
         gui::Pilot::aplikacja();

@@ -143,8 +143,11 @@ TEST_F(SkrotyTest, BindingMadeInTheEditorRunsThroughTheShortcutService)
     EXPECT_EQ(w[0].kod, F5);
     EXPECT_EQ(w[0].funkcja, "Funkcja A");
     EXPECT_EQ(w[0].makro, "TestowaFunkcjaA()");
-    EXPECT_EQ(plan.Przegladarka->tekstKomorki(1, 1), "F5");
-    EXPECT_EQ(plan.Przegladarka->tekstKomorki(1, 2), "Funkcja A");
+    // The first column is the function's icon from the catalogue.
+    EXPECT_EQ(plan.Przegladarka->tekstKomorki(1, 1), "");
+    EXPECT_FALSE(plan.Przegladarka->obrazKomorki(1, 1).isNull());
+    EXPECT_EQ(plan.Przegladarka->tekstKomorki(1, 2), "F5");
+    EXPECT_EQ(plan.Przegladarka->tekstKomorki(1, 3), "Funkcja A");
 
     // The service takes the bound key and runs its macro; other keys pass on.
     EXPECT_TRUE(corekit::SkrotyKlawiszowe::obsluz(F5, {}, nullptr));

@@ -150,7 +150,7 @@ TEST_F(KsiegowanieWpisowTest, DialogMiesiacWybranyDokumentIAnuluj)
         std::set<std::string> zaksiegowane;
     };
     const Przypadek przypadki[] = {
-        {"Dokumenty miesiąca marzec", {"m3-a", "m3-b"}},
+        {"Dokumenty miesiąca marca", {"m3-a", "m3-b"}},
         {"Wybrany dokument", {"m2"}},
         {"Anuluj", {}},
     };
@@ -177,7 +177,7 @@ TEST_F(KsiegowanieWpisowTest, DialogMiesiacWybranyDokumentIAnuluj)
                 gui::Pilot::nacisnij(okno, p.przycisk);
             });
             const KsiegowanieWpisow::Raport r = KsiegowanieWpisow(lista).ksieguj(false);
-            EXPECT_EQ(przyciski, (std::vector<std::string>{"Wszystkie dokumenty", "Dokumenty miesiąca marzec",
+            EXPECT_EQ(przyciski, (std::vector<std::string>{"Wszystkie dokumenty", "Dokumenty miesiąca marca",
                                                            "Wybrany dokument", "Anuluj"}));
             std::set<std::string> wDzienniku;
             for (const std::string& u : ksieguj_testy::uidy("DZIENNIK"))

@@ -13,6 +13,8 @@
 #include "runtime/NameRegistry.h"
 #include "support/ListaDokumentow.h"
 
+#include "gui/Nakladanie.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -126,6 +128,10 @@ TEST_F(PlanWpisowTest, KolumnyIPrzyciskiWedlugFirmy)
         EXPECT_EQ(ewidencja, c.rejestry);
         for (const char* b : {"Nowy", "Klonuj", "Edytuj", "Zaznacz", "Z/O zmień", "Drukuj", "Księguj", "Inne", "Usuń"})
             EXPECT_EQ(std::count(przyciski.begin(), przyciski.end(), b), 1) << b;
+        // The panel of the current document and the buttons: nothing lies on anything.
+        gui::Pilot::obsluzZdarzenia();
+        const auto n = gui::nakladajaceKontrolki(*p);
+        EXPECT_TRUE(n.empty()) << gui::opisz(n);
         p->destroy();
     }
 }

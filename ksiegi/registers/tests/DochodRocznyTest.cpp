@@ -182,7 +182,7 @@ TEST_F(DochodRocznyTest, WindowShowsTheYearToTheMonthAndPrintsWhatItShows)
         EXPECT_EQ(wywolania[0].nr, std::optional<int>(4));
         corekit::Przegladarka* p = okno.przegladarka();
         ASSERT_NE(p, nullptr);
-        EXPECT_EQ(p->kolumna(1).naglowek, "Wyliczenia dla Grudzień");
+        EXPECT_EQ(p->kolumna(1).naglowek, "Wyliczenia dla grudnia");
         EXPECT_EQ(p->kolumna(2).naglowek, "Kwota");
         EXPECT_EQ(p->kolumna(2).typ, 'Z');
         ASSERT_EQ(p->iloscWierszy(), 11);

@@ -210,9 +210,9 @@ TEST_F(KsiegowanieZUSTest, SilentPostingSavesEachKindIntoWpisyUnposted)
         const char* kwota;
     };
     const Oczekiwany oczekiwane[] = {
-        {"ZUS maj 2025", "Składki ZUS (Ub. społ.) miesiąca maj", "123.46"},
-        {"ZUS FP maj 2025", "Składki ZUS (Fundusz Pracy) miesiąca maj", "50.00"},
-        {"ZUS zdrowotne maj 2025", "Składki ZUS (Ub. zdrow.) miesiąca maj", "419.46"},
+        {"ZUS maj 2025", "Składki ZUS (Ub. społ.) miesiąca maja", "123.46"},
+        {"ZUS FP maj 2025", "Składki ZUS (Fundusz Pracy) miesiąca maja", "50.00"},
+        {"ZUS zdrowotne maj 2025", "Składki ZUS (Ub. zdrow.) miesiąca maja", "419.46"},
     };
     for (std::size_t i = 0; i < w.size(); ++i) {
         SCOPED_TRACE(oczekiwane[i].numer);
@@ -242,7 +242,7 @@ TEST_F(KsiegowanieZUSTest, WithInternalProofTheDocumentIsNumberedAsOne)
     const std::vector<Wpis> w = wpisy();
     ASSERT_EQ(w.size(), 1u);
     EXPECT_EQ(w[0].numer.substr(0, 3), "DW ") << w[0].numer;
-    EXPECT_EQ(w[0].opis, "Składki ZUS (Ub. społ.) miesiąca maj");
+    EXPECT_EQ(w[0].opis, "Składki ZUS (Ub. społ.) miesiąca maja");
     ASSERT_TRUE(tbl::Dictionary::instance().find("DW"));
     auto dw = tbl::openTable(*tbl::Dictionary::instance().find("DW"));
     EXPECT_EQ(dw->recCount(), 1u);

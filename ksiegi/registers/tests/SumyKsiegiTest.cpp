@@ -342,7 +342,7 @@ TEST_F(SumyKsiegiTest, WindowLaysTheTotalsOnTabsPerLayoutKindAndPrintsThePeriodA
         const auto& b = okno.przegladarki();
         ASSERT_EQ(b.size(), p.zakladki.size());
         EXPECT_EQ(b[0]->kolumna(2).naglowek, "Marzec") << "the month of the range's end";
-        EXPECT_EQ(b.back()->kolumna(1).naglowek, "Wyliczenia dla Marzec");
+        EXPECT_EQ(b.back()->kolumna(1).naglowek, "Wyliczenia dla marca");
         EXPECT_EQ(b[1]->iloscWierszy(), 3);
         EXPECT_EQ(b[1]->kolumna(5).naglowek, p.naglowkiMiesiecy[0]);
         EXPECT_EQ(b[1]->kolumna(7).naglowek, p.naglowkiMiesiecy[1]);

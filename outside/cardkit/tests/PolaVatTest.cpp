@@ -207,6 +207,11 @@ TEST_F(PolaVatTest, MarksFillOrderAsTheEditorUsesIt)
     gui::Pilot::wpisz(*p, rt::Value(rt::Array{"ZLY_DLUG"}));
     EXPECT_EQ(zmiany, 1);
     EXPECT_EQ(p->oznaczenia(), (std::set<std::string>{"ZLY_DLUG"}));
+    // The program's own field names never reach the caption; JPK codes stay codes.
+    p->ustawDana("KAS_VAT", true);
+    p->ustawDana("TP", true);
+    EXPECT_EQ(p->napis(), "TP, Zły dług, Metoda kasowa");
+    EXPECT_EQ(p->caption(), "TP, Zły dług, Metoda kasowa");
 }
 
 TEST_F(PolaVatTest, MarksOfferedFollowRegisterAndColumn)

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QIcon>
 
 namespace {
 
@@ -47,6 +48,15 @@ TEST(AplikacjaTest, TestApplicationIsOneOffscreenInstanceWithScriptedMessages) {
     EXPECT_EQ(a.nazwa(), "Kalvero");
     EXPECT_EQ(&rt::messageFace(), script.get());
     rt::setMessageFace(nullptr);
+}
+
+TEST(AplikacjaTest, QtsOwnDialogsAndButtonsSpeakPolish) {
+    gui::Aplikacja::dlaTestow();
+    ASSERT_TRUE(gui::Aplikacja::tlumaczeniaQt()) << "qtbase_pl.qm (qt6-translations-l10n) is not installed";
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), "Anuluj");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes").toStdString(), "&Tak");
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Open").toStdString(), "Otwórz");
+    EXPECT_EQ(QIcon::themeName().toStdString(), "breeze");
 }
 
 } // namespace

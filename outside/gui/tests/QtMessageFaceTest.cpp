@@ -166,6 +166,19 @@ TEST_F(QtMessageFaceTest, TextLinesTitleAndMarkupAreShownAsGiven) {
     EXPECT_EQ(driver.seen.text, "Pierwszy akapit.\n\nCzy <b>na pewno</b>?\nTak & nie");
 }
 
+TEST_F(QtMessageFaceTest, DoubleStarsMarkBoldWordsAndNeverReachTheScreen) {
+    rt::Message m;
+    m.kind = MessageKind::Powiadomienie;
+    m.text = "Od teraz dokumenty **niezaksięgowane** będą <uwzględniane>.\r\n\r\nTo **wyłączone**.";
+    Driver driver(click("OK"));
+    face.show(m);
+    EXPECT_EQ(driver.seen.text,
+              "Od teraz dokumenty <b>niezaksięgowane</b> będą &lt;uwzględniane&gt;.<br><br>To <b>wyłączone</b>.");
+    // Texts without a pair of marks stay plain, as given.
+    for (const char* zwykly : {"Bez gwiazdek", "Jedna ** gwiazdka", "a ** b ** c ** d"})
+        EXPECT_EQ(gui::QtMessageFace::htmlPogrubien(zwykly), "") << zwykly;
+}
+
 TEST_F(QtMessageFaceTest, TimedNoticeClosesItselfAfterItsSeconds) {
     rt::Message m;
     m.kind = MessageKind::PowiadomienieNaCzas;

@@ -117,6 +117,25 @@ TEST(Date, DbfForm)
         EXPECT_FALSE(Date::fromDbf(bad).has_value()) << bad;
 }
 
+TEST(Date, PolishMonthNamesInTheNominativeAndTheGenitive)
+{
+    const struct {
+        int m;
+        const char* mianownik;
+        const char* dopelniacz;
+    } przypadki[] = {{1, "Styczeń", "stycznia"},        {2, "Luty", "lutego"},       {3, "Marzec", "marca"},
+                     {5, "Maj", "maja"},                {9, "Wrzesień", "września"}, {10, "Październik", "października"},
+                     {11, "Listopad", "listopada"},    {12, "Grudzień", "grudnia"}};
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(rt::nazwaMiesiaca(p.m), p.mianownik);
+        EXPECT_EQ(rt::nazwaMiesiacaDopelniacz(p.m), p.dopelniacz);
+    }
+    for (int zly : {0, 13, -1}) {
+        EXPECT_EQ(rt::nazwaMiesiaca(zly), "");
+        EXPECT_EQ(rt::nazwaMiesiacaDopelniacz(zly), "");
+    }
+}
+
 TEST(Date, MonthAndYearHelpers)
 {
     EXPECT_EQ(rt::PIERWSZYDZIENMIESIACA(2025, 2), Date(2025, 2, 1));
