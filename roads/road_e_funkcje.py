@@ -59,23 +59,31 @@ def powiadomienia(d, m):
 
 
 def menu_dodaj(d, m):
-    """"Dodaj nową funkcję" -> its menu's "Edytuj"."""
-    m.press(DODAJ)
-    menu = d.wait(lambda: next((w for w in d.windows() if w.role in ("popup menu", "menu", "window")
-                                and w.find("Edytuj", "menu item")), None),
-                  f"the menu of '{DODAJ}' with 'Edytuj'", 10)
-    d.step("menu-dodaj")
-    d.press(menu.control("Edytuj", "menu item"))
+    """"Dodaj nową funkcję" -> its menu's "Edytuj". The pop-up menu is no window of the
+    accessibility tree (Qt leaves pop-ups out): it is awaited as a new X window and its
+    single entry taken by the keyboard."""
+    przed = {t[0] for t in d.x_toplevels()}
+    d.click(m.control(DODAJ, "push button"))
+    menu = d.wait(lambda: next((t for t in d.x_toplevels() if t[0] not in przed), None),
+                  f"the menu of '{DODAJ}'", 10)
+    d.step("menu-dodaj", check=False)
+    if menu[4] < 40 or menu[5] < 10:
+        d.fail(f"the menu of '{DODAJ}' is a stub of {menu[4]}x{menu[5]}")
+    d.key("Down", "Return")
 
 
 def dokumenty(d, m):
-    """The documents-counted button: its notice, then pressed again to count as before."""
+    """The documents-counted button: its notice; the unposted documents' button joins it
+    on the tool bar; pressed again, the bar counts as before."""
+    def ile():
+        return len([c for c in m.controls("push button") if (c.name or "").strip() == DOKUMENTY])
+    if ile() != 1:
+        d.fail(f"{ile()} buttons '{DOKUMENTY}' shown on the tool bar at the start, one expected")
     otworz_i_zamknij(d, m, krotko(DOKUMENTY), lambda: m.press(DOKUMENTY))
-    d.wait(lambda: m.find("!", "label") is not None,
-           "the '!' mark of the unposted documents counted on the tool bar", 10)
+    d.wait(lambda: ile() == 2, "the unposted documents' button to show on the tool bar", 10)
     d.step("dokumenty-niezaksiegowane")
     m.press(DOKUMENTY)
-    d.wait(lambda: m.find("!", "label") is None, "the '!' mark to go when pressed again", 10)
+    d.wait(lambda: ile() == 1, "the unposted documents' button to go when pressed again", 10)
     zostaw_czysto(d, m, krotko(DOKUMENTY) + " again")
 
 
