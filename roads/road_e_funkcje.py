@@ -27,7 +27,11 @@ DODAJ = "Dodaj nową funkcję"
 EDYTOR = "Edycja paska narzędzi"
 
 # The notices the first start shows in the main window, with the button that puts them off.
-POWIADOMIENIA = {"O nowościach": "Zamknij", "Kopia bezpieczeństwa": "Odłóż"}
+POWIADOMIENIA = {"O nowościach": "Zamknij", "Kopia bezpieczeństwa": "Odłóż", "Historia zmian": "Zamknij"}
+
+# The history of changes shipped in the program folder (InstPath): with it "Historia zmian"
+# opens its window instead of saying the file is missing.
+POPRAWKI = "Kalvero\r\n\r\nWersja 1.0\r\n- Okna otwierają się w pełnym rozmiarze.\r\n- Pasek narzędzi nazywa swoje przyciski.\r\n"
 
 
 def krotko(nazwa):
@@ -110,6 +114,8 @@ def funkcje_na_pasek(d, m, funkcje):
 
 
 def main(d):
+    with open(os.path.join(d.inst, "Poprawki.text"), "wb") as f:
+        f.write(POPRAWKI.encode("cp1250"))
     d.start()
     m = nowa_firma(d, "firma", "osoba fizyczna", None, "Żółw Jan", "Usługi Żółw Jan Żółwiński",
                    nip("526025030"))
