@@ -10,6 +10,7 @@
 
 #include "corekit/ProstaPrzegladarka.h"
 #include "gui/OknoBazowe.h"
+#include "DziennikLawki.h"
 #include "Pomiar.h"
 #include "runtime/Messages.h"
 #include "runtime/NameRegistry.h"
@@ -26,12 +27,9 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <random>
 #include <string>
 
 namespace fs = std::filesystem;
-using rt::Date;
-using rt::Decimal;
 
 namespace {
 
@@ -93,43 +91,13 @@ int main(int argc, char** argv)
     z.set("oUstawieniaFirmy", obiekt({}));
     z.set("Opcje", obiekt({{"darkMode", false}}));
 
-    constexpr int Kontrahentow = 300;
     constexpr int Szukany = 7;
     int oczekiwaneKontrahenta = 0, oczekiwaneNumeru = 0;
     Clock::time_point t0 = Clock::now();
-    {
-        auto j = tbl::openTable(ksiegi::ZapisKsiegowy::definicja(ksiegi::ZapisKsiegowy::DZIENNIK), true);
-        std::mt19937 los(11);
-        std::uniform_int_distribution<int> dzien(1, 365), grosze(100, 1000000), rodzaj(0, 9);
-        for (int i = 1; i <= liczba; ++i) {
-            const Date d = Date(2025, 1, 1).addDays(dzien(los) - 1);
-            const Decimal netto = Decimal::fromRaw(grosze(los), 2);
-            const Decimal vat = (netto * Decimal(23)).divide(Decimal(100), 2);
-            const bool sprzedaz = rodzaj(los) < 4;
-            const std::string numer = (sprzedaz ? "FV " : "FZ ") + std::to_string(i) + "/2025";
-            j->append();
-            j->put("ID", i);
-            j->put("UID", "uid-" + std::to_string(i));
-            j->put("ROK", 2025);
-            j->put("MIES_KS", d.month());
-            j->put("DZIEN", d.day());
-            j->put("DATA", d);
-            j->put("NUMER_DOK", numer);
-            j->put("NAZWA_SKR", std::string("KONTRAHENT ") + std::to_string(i % Kontrahentow));
-            j->put("OPIS", std::string(sprzedaz ? "Sprzedaż towarów" : "Zakup materiałów"));
-            j->put("KONTO", sprzedaz ? 700 : 401);
-            j->put("BRUTTO", netto + vat);
-            j->put("NETTO22", netto);
-            j->put("VAT22", vat);
-            j->put("KSIEGA", sprzedaz ? 7 : 10);
-            j->put("REJESTR", sprzedaz ? 1 : 2);
-            j->put(sprzedaz ? "K_7" : "K_10", netto);
-            j->recUnlock();
-            oczekiwaneKontrahenta += i % Kontrahentow == Szukany ? 1 : 0;
-            oczekiwaneNumeru += numer.find("77") != std::string::npos ? 1 : 0;
-        }
-        j->flush();
-    }
+    lawka::wypelnijDziennik(2025, liczba, [&](const lawka::DokumentDziennika& d) {
+        oczekiwaneKontrahenta += d.kontrahent == Szukany ? 1 : 0;
+        oczekiwaneNumeru += d.numer.find("77") != std::string::npos ? 1 : 0;
+    });
     std::printf("journal of %d documents written in %.3f s\n", liczba, seconds(t0));
 
     // (a) The window by name, shown, standing on the last row with its first page painted.

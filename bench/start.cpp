@@ -7,8 +7,7 @@
 // Usage: bench_start [runs] [documents]   (default 5 runs, 50000 documents). Runs offscreen
 // unless QT_QPA_PLATFORM says otherwise. Exit code 1 when a start fails or the median start
 // takes 0.2 s or more; 2 when the road's company is missing (run: ctest -R road_a).
-#include "ksiegi/entry/ZapisKsiegowy.h"
-
+#include "DziennikLawki.h"
 #include "Pomiar.h"
 #include "tables/Tables.h"
 
@@ -20,13 +19,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
 namespace fs = std::filesystem;
-using rt::Date;
-using rt::Decimal;
 
 namespace {
 
@@ -98,35 +94,7 @@ int main(int argc, char** argv)
     tbl::Dictionary::instance().setDataRoot(instalacja / "Dane");
     tbl::Dictionary::instance().setYear(rok);
     const auto t0 = lawka::Clock::now();
-    {
-        auto j = tbl::openTable(ksiegi::ZapisKsiegowy::definicja(ksiegi::ZapisKsiegowy::DZIENNIK), true);
-        std::mt19937 los(11);
-        std::uniform_int_distribution<int> dzien(1, 365), grosze(100, 1000000), rodzaj(0, 9);
-        for (int i = 1; i <= liczba; ++i) {
-            const Date d = Date(rok, 1, 1).addDays(dzien(los) - 1);
-            const Decimal netto = Decimal::fromRaw(grosze(los), 2);
-            const Decimal vat = (netto * Decimal(23)).divide(Decimal(100), 2);
-            const bool sprzedaz = rodzaj(los) < 4;
-            j->append();
-            j->put("ID", i);
-            j->put("UID", "uid-" + std::to_string(i));
-            j->put("ROK", rok);
-            j->put("MIES_KS", d.month());
-            j->put("DZIEN", d.day());
-            j->put("DATA", d);
-            j->put("NUMER_DOK", (sprzedaz ? "FV " : "FZ ") + std::to_string(i) + "/" + std::to_string(rok));
-            j->put("NAZWA_SKR", std::string("KONTRAHENT ") + std::to_string(i % 300));
-            j->put("OPIS", std::string(sprzedaz ? "Sprzedaż towarów" : "Zakup materiałów"));
-            j->put("KONTO", sprzedaz ? 700 : 401);
-            j->put("BRUTTO", netto + vat);
-            j->put("NETTO22", netto);
-            j->put("VAT22", vat);
-            j->put("KSIEGA", sprzedaz ? 7 : 10);
-            j->put("REJESTR", sprzedaz ? 1 : 2);
-            j->put(sprzedaz ? "K_7" : "K_10", netto);
-            j->recUnlock();
-        }
-    }
+    lawka::wypelnijDziennik(rok, liczba);
     std::printf("journal of %d posted documents written in %.2f s\n", liczba, lawka::seconds(t0));
 
     std::vector<double> czasy;

@@ -1,16 +1,12 @@
-// Table ROK: the company's accounting years, one record per year (key ROK_KS), in Tabele,
-// with the year's income-tax scale. The statutory scales of the years this release knows
-// are the dictionary's rows (XDLDATA); a new table starts empty and a year takes its row
-// when its scale is fetched.
+// Table ROK: the company's accounting years with the year's income-tax scale. Declared in
+// the company library (companykit), where the books library's scale panel reads it too;
+// the program uses it under its own name.
 #pragma once
 
-#include "tables/Tables.h"
+#include "companykit/TabelaRok.h"
 
 namespace kalvero {
 
-class TabelaRok {
-public:
-    static const tbl::TableDef& definicja();
-};
+using TabelaRok = companykit::TabelaRok;
 
 } // namespace kalvero

@@ -1,6 +1,7 @@
 // The worked example of an income-tax scale and the amount text of its formulas.
 #include "ksiegi/registers/SkalaPodatkowa.h"
 
+#include "companykit/TabelaRok.h"
 #include "runtime/Value.h"
 
 #include <algorithm>
@@ -67,26 +68,6 @@ rt::Decimal SkalaPodatkowa::obliczKwoteZmniejszajacaPodatek(int /*rok*/, const r
     return rt::ZAOKRAGLIJ((kwotaWolna * stawka1).divide(rt::Decimal(100), 10), 2);
 }
 
-std::vector<tbl::Row> SkalaPodatkowa::wierszeWbudowane()
-{
-    std::vector<tbl::Row> wiersze;
-    for (int rok = 2022; rok <= 2026; ++rok)
-        wiersze.push_back({{"ROK_KS", rok},
-                           {"ULGA_POD", rt::Decimal(30000)},
-                           {"PROG_POD1", rt::Decimal(120000)},
-                           {"STAWKA1", rt::Decimal(12)},
-                           {"PROG_RUP1", 0},
-                           {"PROG_POD2", rt::Decimal(0)},
-                           {"STAWKA2", rt::Decimal(32)},
-                           {"PROG_RUP2", 0},
-                           {"PROG_POD3", rt::Decimal(0)},
-                           {"STAWKA3", rt::Decimal(0)},
-                           {"PROG_RUP3", 1},
-                           {"STAWKA4", rt::Decimal(0)},
-                           {"PROG_RUP4", 1},
-                           {"ILOSC_PR", -1},
-                           {"KW_ZM_POD", rt::Decimal(3600)}});
-    return wiersze;
-}
+std::vector<tbl::Row> SkalaPodatkowa::wierszeWbudowane() { return companykit::TabelaRok::wierszeWbudowane(); }
 
 } // namespace ksiegi

@@ -42,12 +42,8 @@ struct SkalaPodatkowa {
     static rt::Decimal obliczKwoteZmniejszajacaPodatek(int rok, const rt::Decimal& kwotaWolna,
                                                        const rt::Decimal& stawka1);
 
-    // The built-in rows of the year table ROK, one per year, as (field, value) pairs with
-    // the fields ROK_KS, ULGA_POD, PROG_POD1-3, STAWKA1-4, PROG_RUP1-4, ILOSC_PR and
-    // KW_ZM_POD, for the table's declaration in the data dictionary. Source: art. 27
-    // ust. 1 of the Polish personal income tax act (ustawa o podatku dochodowym od osób
-    // fizycznych) as in force from 2022 (Dz.U. 2021 poz. 2105): 12 % up to 120 000 zł
-    // less 3 600 zł, above it 10 800 zł + 32 % of the excess; tax-free amount 30 000 zł.
+    // The built-in rows of the year table ROK, one per year (the rows of its declaration,
+    // companykit::TabelaRok).
     static std::vector<tbl::Row> wierszeWbudowane();
 };
 

@@ -76,6 +76,11 @@ rt::Value Aplikacja::send(std::string_view message, std::span<const rt::Value> a
     auto tekst = [&](std::size_t i) { return i < args.size() && args[i].isText() ? args[i].asText() : std::string(); };
     if (m == "APARAMETRY")
         return rt::Value(aParametry);
+    if (m == "FIRMA_ID") {
+        if (!args.empty())
+            firmaId_ = args[0];
+        return firmaId_;
+    }
     if (m == "CNUMERWERSJI")
         return numerWersji_;
     if (m == "PARAMETR")
@@ -101,7 +106,7 @@ rt::Value Aplikacja::send(std::string_view message, std::span<const rt::Value> a
 
 bool Aplikacja::hasMember(std::string_view message) const
 {
-    static const char* const nazwy[] = {"APARAMETRY", "CNUMERWERSJI", "PARAMETR", "ROZPOCZNIJLADOWANIE",
+    static const char* const nazwy[] = {"APARAMETRY", "FIRMA_ID", "CNUMERWERSJI", "PARAMETR", "ROZPOCZNIJLADOWANIE",
                                         "USTAWNAPISLADOWANIA", "ZAKONCZLADOWANIE", "SPRAWDZZGODNOSCWERSJI",
                                         "SPRAWDZWYMAGANIA", "IGNOREFOCUS"};
     const std::string m = rt::upper(message);

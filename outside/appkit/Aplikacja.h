@@ -45,11 +45,17 @@ public:
     // No window of this platform asks to keep its focus away from the loop.
     bool ignoreFocus(const rt::Value&) const { return false; }
 
+    // `firma_id`: the company the host works for, a number; 0 (the programs of this suite)
+    // when the host serves no one company. The print engine prints texts without bold when
+    // it is not 0. Read with no argument, set with one.
+    const rt::Value& firmaId() const { return firmaId_; }
+
     rt::Value send(std::string_view message, std::span<const rt::Value> args) override;
     bool hasMember(std::string_view message) const override;
 
 private:
     std::string numerWersji_;
+    rt::Value firmaId_{0};
     bool ladowanie_ = false;
     std::string napis_;
     std::unique_ptr<QWidget> okno_;

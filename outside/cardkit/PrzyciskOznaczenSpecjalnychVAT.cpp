@@ -1,6 +1,8 @@
 // Special VAT marks: the set, its record columns and the modal check list.
 #include "cardkit/PrzyciskOznaczenSpecjalnychVAT.h"
 
+#include "basekit/ZapisKsiegowy.h"
+
 #include "corekit/OknoModalne.h"
 #include "corekit/PoleZaznaczenia.h"
 #include "tables/Tables.h"
@@ -38,12 +40,7 @@ PrzyciskOznaczenSpecjalnychVAT::PrzyciskOznaczenSpecjalnychVAT(gui::Kontrolka* p
 
 const std::vector<std::string>& PrzyciskOznaczenSpecjalnychVAT::znaneTagiPola()
 {
-    static const std::vector<std::string> k{
-        "GTU_01", "GTU_02", "GTU_03", "GTU_04", "GTU_05", "GTU_06", "GTU_07", "GTU_08",
-        "GTU_09", "GTU_10", "GTU_11", "GTU_12", "GTU_13", "WSTO_EE", "IED", "SW",
-        "EE", "TP", "TT_WNT", "TT_D", "MR_T", "MR_UZ", "I_42", "I_63",
-        "B_SPV", "B_SPV_DOST", "B_MPV_PROW", "ZLY_DLUG", "KAS_VAT"};
-    return k;
+    return basekit::ZapisKsiegowy::oznaczeniaSpecjalneVat();
 }
 
 std::string PrzyciskOznaczenSpecjalnychVAT::opis(const std::string& kod)

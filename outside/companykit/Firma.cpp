@@ -14,6 +14,7 @@ void Firma::wyczyscDane()
     // No row: nothing is known of the company, its legal form included.
     set("formaPrawna", std::string());
     set("IloscWspolnikow", 0);
+    set("aWspolnik", rt::Array{});
     set("nazwa", std::string());
     set("nazwaPelna", std::string());
     wypelniona_ = false;
@@ -44,7 +45,7 @@ void Firma::ustawFormeOpodatkowania(bool ryczalt, bool kartaPodatkowa, bool bezF
     set("dataUzyskaniaPrzychodu", 0);
 }
 
-void Firma::wypelnij(const tbl::WorkArea& wiersz, int iloscWspolnikow)
+void Firma::wypelnij(const tbl::WorkArea& wiersz, rt::Array wspolnicy)
 {
     wyczyscDane();
     const auto& pola = wiersz.fields();
@@ -52,7 +53,8 @@ void Firma::wypelnij(const tbl::WorkArea& wiersz, int iloscWspolnikow)
         set(pola[i].name, wiersz.get(static_cast<int>(i)));
     const std::string forma = rt::STRTRIM(get("FORMA_PRAW"));
     set("formaPrawna", forma.empty() ? std::string("F") : forma);
-    set("IloscWspolnikow", iloscWspolnikow);
+    set("IloscWspolnikow", static_cast<int>(wspolnicy.size()));
+    set("aWspolnik", rt::Value(std::move(wspolnicy)));
     set("nazwa", rt::STRTRIM(get("NAZWASKR")));
     set("nazwaPelna", rt::STRTRIM(get("NAZWAPELNA")));
     wypelniona_ = true;

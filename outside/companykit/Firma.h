@@ -1,6 +1,6 @@
 // The company data object `oFirma`: the company row of the open year as members named
 // after its columns, plus the derived members the programs read (formaPrawna,
-// IloscWspolnikow, nazwa, nazwaPelna, and the form of taxation: pkpir, ryczalt,
+// IloscWspolnikow, aWspolnik, nazwa, nazwaPelna, and the form of taxation: pkpir, ryczalt,
 // powrotNaPKPiR, kasowyPIT, ...). Refilled by every company selection.
 #pragma once
 
@@ -19,8 +19,9 @@ public:
     Firma();
     std::string className() const override { return "Firma"; }
 
-    // Takes every column of the current record, then the derived members.
-    void wypelnij(const tbl::WorkArea& wiersz, int iloscWspolnikow);
+    // Takes every column of the current record, then the derived members; `wspolnicy` are
+    // the owners of the year (WSPOLNIK rows as objects, members named after the columns).
+    void wypelnij(const tbl::WorkArea& wiersz, rt::Array wspolnicy);
     // Back to a company with no data (no row for the year).
     void wyczyscDane();
 

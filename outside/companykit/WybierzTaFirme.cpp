@@ -45,15 +45,27 @@ rt::Array kwartaly(const tbl::WorkArea* a, const std::string& przedrostek)
     return v;
 }
 
-int policzWspolnikow()
+class Wspolnik : public ObiektDanych {
+public:
+    std::string className() const override { return "Wspolnik"; }
+};
+
+// The owners of the year in record order, each row an object named after its columns (the
+// document lists read `pesel`, `nazwisko` and `imie` of `oFirma:aWspolnik`).
+rt::Array wspolnicy()
 {
+    rt::Array lista;
     auto w = otworzJesliJest("WSPOLNIK");
     if (!w)
-        return 0;
-    int n = 0;
-    for (w->goTop(); !w->eof(); w->skip())
-        ++n;
-    return n;
+        return lista;
+    const auto& pola = w->fields();
+    for (w->goTop(); !w->eof(); w->skip()) {
+        auto o = std::make_shared<Wspolnik>();
+        for (std::size_t i = 0; i < pola.size(); ++i)
+            o->set(pola[i].name, w->get(static_cast<int>(i)));
+        lista.emplace_back(std::shared_ptr<rt::Object>(std::move(o)));
+    }
+    return lista;
 }
 
 template <class T>
@@ -92,7 +104,7 @@ bool WybierzTaFirme()
     auto oFirma = obiekt<Firma>("oFirma");
     auto oUstawienia = obiekt<UstawieniaFirmy>("oUstawieniaFirmy");
     if (w) {
-        oFirma->wypelnij(*w, policzWspolnikow());
+        oFirma->wypelnij(*w, wspolnicy());
         oUstawienia->wypelnij(*w);
     } else {
         oFirma->wyczyscDane();

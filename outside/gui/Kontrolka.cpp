@@ -164,10 +164,11 @@ void Kontrolka::zainstaluj(QWidget* w)
         widgetFokusu()->installEventFilter(straz_.get());
     zastosujGeometrie();
     w->setVisible(!ukryta_);
-    // The label beside or above a field names it (and becomes its buddy); what has no
-    // such label takes its caption or its group frame's.
-    nazwijZEtykiety();
+    // The labels made just before a field name it (the nearest becomes its buddy), else
+    // its caption or its group frame's; a label made after its field names it from the
+    // label's side.
     nadajNazweDostepna();
+    nazwijZEtykiety();
 }
 
 void Kontrolka::nazwijZEtykiety()
@@ -237,11 +238,15 @@ void Kontrolka::nadajNazweDostepna()
         const Kontrolka* nizsza = nullptr;
         while (it != rodzenstwo.begin() && czesci.size() < 2) {
             --it;
-            const auto* l = qobject_cast<const QLabel*>((*it)->widget_.data());
+            auto* l = qobject_cast<QLabel*>((*it)->widget_.data());
             if (!l || l->text().trimmed().isEmpty())
                 break;
             if (nizsza && (std::abs((*it)->pos_.x - nizsza->pos_.x) > 2 || std::abs((*it)->pos_.y - nizsza->pos_.y) > 25))
                 break;
+            // The label nearest the field is its buddy: readers and the keyboard find the
+            // field through it.
+            if (!nizsza && !l->buddy())
+                l->setBuddy(f ? f : w);
             czesci.prepend(l->text());
             nizsza = it->get();
         }

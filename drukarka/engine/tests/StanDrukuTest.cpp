@@ -1,6 +1,7 @@
 // The print variables after DRUKARKAINIT: their defaults, kinds and case-insensitive names.
 #include "ZadaniePDF.h"
 
+#include "appkit/Aplikacja.h"
 #include "drukarka/engine/StanDruku.h"
 #include "runtime/CodePage.h"
 #include "runtime/NameRegistry.h"
@@ -79,28 +80,16 @@ TEST_F(StanDruku_, SecondStartResetsTheOptionsToTheirDefaults)
     EXPECT_EQ(StanDruku::tekst("DrukarkaCzcionka"), "");
 }
 
-namespace {
-// The host's application object, as far as the engine reads it.
-class Aplikacja : public rt::Object {
-public:
-    explicit Aplikacja(rt::Value id) : id_(std::move(id)) {}
-    std::string className() const override { return "Aplikacja"; }
-    rt::Value send(std::string_view m, std::span<const rt::Value> a) override
-    {
-        return rt::upper(m) == "FIRMA_ID" ? id_ : rt::Object::send(m, a);
-    }
-    bool hasMember(std::string_view m) const override { return rt::upper(m) == "FIRMA_ID"; }
-
-private:
-    rt::Value id_;
-};
-} // namespace
-
 TEST_F(StanDruku_, TextsLoseBoldOnlyWhenTheHostNamesACompany)
 {
     EXPECT_FALSE(StanDruku::bezPogrubienia());   // no application object
+    // The program's application object; a host that works for one company sets firma_id.
+    auto app = std::make_shared<appkit::Aplikacja>("1");
+    rt::Zmienne::instance().set("oApp", rt::Value(std::shared_ptr<rt::Object>(app)));
+    EXPECT_FALSE(StanDruku::bezPogrubienia());   // this suite's programs: 0
     for (const auto& [id, bez] : std::vector<std::pair<rt::Value, bool>>{{0, false}, {7, true}, {"7", false}}) {
-        rt::Zmienne::instance().set("oApp", rt::Value(std::shared_ptr<rt::Object>(std::make_shared<Aplikacja>(id))));
+        const rt::Value argument[] = {id};
+        app->send("firma_id", argument);
         EXPECT_EQ(StanDruku::bezPogrubienia(), bez) << id.toDisplay();
     }
 }

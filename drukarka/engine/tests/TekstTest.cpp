@@ -1,6 +1,7 @@
 // Text drawing, fitting, wrapping and continuation: the breaking rules on a device whose
 // widths are exact (characters times the font's average width), the drawing failures
 // reaching the job, and real PDF pages read back with pdftotext.
+#include "appkit/Aplikacja.h"
 #include "drukarka/engine/StanDruku.h"
 #include "drukarka/engine/Tekst.h"
 #include "drukarka/engine/TekstZawijanie.h"
@@ -187,20 +188,15 @@ TEST_F(Tekst, OneLineNarrowsAlignsAndHandsBackItsBox)
     EXPECT_EQ(r->ustawieniaKoloru, kolory);
 }
 
-struct Aplikacja : rt::Object {
-    std::string className() const override { return "Aplikacja"; }
-    rt::Value send(std::string_view m, std::span<const rt::Value> a) override
-    {
-        return m == "firma_id" ? rt::Value(7) : rt::Object::send(m, a);
-    }
-    bool hasMember(std::string_view m) const override { return m == "firma_id"; }
-};
-
 TEST_F(Tekst, ACompanyApplicationPrintsWithoutBold)
 {
     drukarka::DrukujTekst(nullptr, PunktDruku{0, 0}, 0, 30, "a", 0, true);
     EXPECT_TRUE(r->napisy.back().czcionka.bold);
-    rt::Zmienne::instance().set("oApp", rt::Value(std::shared_ptr<rt::Object>(std::make_shared<Aplikacja>())));
+    // The program's application object of a host that works for one company.
+    auto app = std::make_shared<appkit::Aplikacja>("1");
+    const rt::Value firma[] = {rt::Value(7)};
+    app->send("firma_id", firma);
+    rt::Zmienne::instance().set("oApp", rt::Value(std::shared_ptr<rt::Object>(app)));
     drukarka::DrukujTekst(nullptr, PunktDruku{0, 0}, 0, 30, "a", 0, true);
     EXPECT_FALSE(r->napisy.back().czcionka.bold);
     EXPECT_DOUBLE_EQ(drukarka::DrukujTekstWielkosc(nullptr, 30, "abc", true), 30);

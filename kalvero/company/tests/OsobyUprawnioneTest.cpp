@@ -2,7 +2,7 @@
 // setting the default issuer in FIRMA and oFirma, deleting, and the person editor's
 // checks and its save under the record lock.
 #include "kalvero/company/tests/support/DaneFirmyTest.h"
-#include "companykit/Firma.h"
+#include "companykit/tests/support/FirmaProgramu.h"
 #include "corekit/PoleTekstowe.h"
 #include "gui/Pilot.h"
 #include "kalvero/company/EdycjaOsobyUprawnionejDoWystawianiaFaktur.h"
@@ -45,16 +45,8 @@ protected:
         // The column shows the shared bitmaps; texts stand in for them here.
         z.set("BitmapYes", std::string("TAK"));
         z.set("BitmapNo", std::string("-"));
-        firma = std::make_shared<companykit::Firma>();
-        firma->set("OSOBA_FAKT", std::string(""));
-        z.set("oFirma", rt::Value(std::shared_ptr<rt::Object>(firma)));
-
-        auto f = tbl::openTable(*tbl::Dictionary::instance().find("FIRMA"));
-        ASSERT_TRUE(f->append());
-        f->put("ROK", 2025);
-        f->put("NAZWASKR", std::string("Firma"));
-        f->flush();
-        f->recUnlock();
+        // The company's row of 2025 with no default issuer, selected as the program does.
+        firma = firmaprogramu::wybierz({{"NAZWASKR", std::string("Firma")}, {"OSOBA_FAKT", std::string()}});
     }
     void TearDown() override
     {
@@ -183,7 +175,7 @@ TEST_F(OsobyUprawnioneTest, RenamingOrDeletingTheDefaultPersonLeavesTheStoredNam
 {
     dopisz({{"Nowak", "Anna"}, {"Kowal", "Jan"}});
     ustawOsobeFakt("Anna Nowak");
-    firma->set("OSOBA_FAKT", std::string("Anna Nowak"));
+    firma = firmaprogramu::wybierz();
     PlanOsobUprawnionychDoWystawianiaFaktur& l = otworzListe();
     EXPECT_EQ(znaczniki(), (std::vector<std::string>{"TAK", "-"}));
 
@@ -227,7 +219,7 @@ TEST_F(OsobyUprawnioneTest, CompanyRecordHeldElsewhereLeavesTheDefaultAsItWas)
 {
     dopisz({{"Nowak", "Anna"}});
     ustawOsobeFakt("Jan Kowal");
-    firma->set("OSOBA_FAKT", std::string("Jan Kowal"));
+    firma = firmaprogramu::wybierz();
     PlanOsobUprawnionychDoWystawianiaFaktur& l = otworzListe();
     auto inny = tbl::openTable(*tbl::Dictionary::instance().find("FIRMA"));
     inny->goTop();

@@ -3,6 +3,7 @@
 // the tool-bar editor with its class operations.
 #include "basekit/Ewidencje.h"
 #include "corekit/BitmapaIkony.h"
+#include "companykit/tests/support/FirmaProgramu.h"
 #include "corekit/Logowanie.h"
 #include "corekit/OknoEdycjiNotatek.h"
 #include "corekit/OknoNormalne.h"
@@ -936,32 +937,20 @@ TEST_F(OknoTest, ProgramMenuOpensOptionsAndNotes)
     EXPECT_EQ(o.oNotatki->caption(), "Spotkanie z kli...");
 }
 
-
-// A company object as the indicators read it.
-class FirmaTestowa : public rt::Object {
-public:
-    std::string className() const override { return "Firma"; }
-    rt::Value send(std::string_view m, std::span<const rt::Value> a) override
-    {
-        if (rt::foldName(m) == "GOSPODARKAMAGAZYNOWA")
-            return magazyn;
-        return rt::Object::send(m, a);
-    }
-    bool hasMember(std::string_view m) const override { return rt::foldName(m) == "GOSPODARKAMAGAZYNOWA"; }
-    rt::Value magazyn;
-};
-
 TEST_F(OknoTest, WarehouseIndicatorFollowsTheCompany)
 {
-    auto firma = std::make_shared<FirmaTestowa>();
+    // The program's company object, selected from its row; the warehouse module, which no
+    // column of the row holds, sets gospodarkaMagazynowa on it.
+    std::filesystem::create_directories(folder_ / "dane" / "2025");
+    tbl::Dictionary::instance().setYear(2025);
+    auto firma = firmaprogramu::wybierz();
     auto& z = rt::Zmienne::instance();
-    z.set("oFirma", rt::Value(std::static_pointer_cast<rt::Object>(firma)));
     z.set("cDomyslnyMagazyn", "MAGAZYN GŁÓWNY");
     Okno& o = otworz();
     o.Aktualizuj();
     EXPECT_EQ(o.oMagazyn->caption(), "");
     EXPECT_EQ(o.oMagazyn->currentSize().w, 0);
-    firma->magazyn = rt::Value(false);
+    firma->set("gospodarkaMagazynowa", false);
     o.Aktualizuj();
     EXPECT_EQ(o.oMagazyn->caption(), "MAGAZYN GŁÓWNY");
     EXPECT_GT(o.oMagazyn->currentSize().w, 0);
@@ -969,7 +958,7 @@ TEST_F(OknoTest, WarehouseIndicatorFollowsTheCompany)
     z.set("cDomyslnyMagazyn", "MAGAZYN");
     o.Aktualizuj();
     EXPECT_EQ(o.oMagazyn->caption(), "MAGAZYN");
-    firma->magazyn = rt::Value("T");
+    firma->set("gospodarkaMagazynowa", "T");
     o.Aktualizuj();
     EXPECT_EQ(o.oMagazyn->caption(), "");
     EXPECT_EQ(o.oMagazyn->currentSize().w, 0);

@@ -2,25 +2,16 @@
 // exit only when the company's settings ask for it.
 #include "ksef/client/KSeF2Api.h"
 #include "runtime/NameRegistry.h"
+#include "companykit/UstawieniaFirmy.h"
+#include "companykit/WybierzTaFirme.h"
 #include "runtime/Zmienne.h"
+#include "tables/Tables.h"
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 namespace {
-
-class Ustawienia : public rt::Object {
-public:
-    explicit Ustawienia(rt::Value aw) : aw_(std::move(aw)) {}
-    std::string className() const override { return "UstawieniaFirmy"; }
-    rt::Value send(std::string_view m, std::span<const rt::Value> a) override
-    {
-        return m == "KSEF_AW" ? aw_ : rt::Object::send(m, a);
-    }
-    bool hasMember(std::string_view m) const override { return m == "KSEF_AW"; }
-
-private:
-    rt::Value aw_;
-};
 
 } // namespace
 
@@ -32,23 +23,36 @@ TEST(KSeF, TheSessionEndsAtExitOnlyWhenTheSettingsAskForIt)
     auto api = z.object<ksef::KSeF2Api>("oKSeF2Api");
     ASSERT_TRUE(api);
 
+    // The program's company settings object as the company selection sets it (a company
+    // with no row and no stored settings), KSEF_AW set on it.
+    QTemporaryDir katalog;
+    ASSERT_TRUE(katalog.isValid());
+    tbl::Dictionary::instance().setDataRoot(katalog.path().toStdString());
+    tbl::Dictionary::instance().setYear(2025);
+    z.set("RokKsiegowy", 2025);
+    companykit::WybierzTaFirme();
+    const rt::Value ustawienia = z.get("oUstawieniaFirmy");
+    auto u = z.object<companykit::UstawieniaFirmy>("oUstawieniaFirmy");
+    ASSERT_TRUE(u);
+
     struct Przypadek {
-        rt::Value ustawienia;
+        rt::Value aw;   // KSEF_AW; NIL: no settings object at all
         bool sesjaPo;
     };
-    const std::vector<Przypadek> przypadki = {
-        {rt::Value(std::static_pointer_cast<rt::Object>(std::make_shared<Ustawienia>(true))), false},
-        {rt::Value(std::static_pointer_cast<rt::Object>(std::make_shared<Ustawienia>(false))), true},
-        {rt::Value(), true},
-    };
+    const std::vector<Przypadek> przypadki = {{true, false}, {false, true}, {rt::Value(), true}};
     for (const auto& p : przypadki) {
         api->rozpocznijSesje();
-        z.set("oUstawieniaFirmy", p.ustawienia);
+        u->set("KSEF_AW", p.aw);
+        z.set("oUstawieniaFirmy", p.aw.isNil() ? rt::Value() : ustawienia);
         klasa->send("zakoncz", {});
         EXPECT_EQ(api->sesjaAktywna(), p.sesjaPo);
     }
     // Without the wrapper the end does nothing.
     z.set("oKSeF2Api", rt::Value());
-    z.set("oUstawieniaFirmy", przypadki[0].ustawienia);
+    u->set("KSEF_AW", true);
+    z.set("oUstawieniaFirmy", ustawienia);
     EXPECT_NO_THROW(klasa->send("zakoncz", {}));
+    z.set("oUstawieniaFirmy", rt::Value());
+    z.set("oFirma", rt::Value());
+    tbl::Dictionary::instance().setDataRoot(".");
 }

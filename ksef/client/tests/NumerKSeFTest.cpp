@@ -2,9 +2,15 @@
 // says (own sale or purchase) against a given NIP or the company's.
 #include "ksef/client/NumerKSeF.h"
 
+#include "companykit/tests/support/FirmaProgramu.h"
 #include "runtime/Zmienne.h"
+#include "tables/Tables.h"
 
 #include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <filesystem>
 
 namespace {
 
@@ -29,13 +35,6 @@ TEST(NumerKSeF, FormatPozycjaPoPozycji)
         EXPECT_EQ(ksef::poprawnyNumerKseF(numer), dobry) << numer;
 }
 
-class Firma : public rt::Object {
-public:
-    std::string className() const override { return "Firma"; }
-    bool hasMember(std::string_view m) const override { return m == "nip"; }
-    rt::Value send(std::string_view, std::span<const rt::Value>) override { return std::string("526-025-02-74"); }
-};
-
 TEST(NumerKSeF, SprzedazIZakupWedlugNIP)
 {
     const std::string wlasny = "5260250274-20260115-0A1B2C3D4E5F-AB";
@@ -44,8 +43,15 @@ TEST(NumerKSeF, SprzedazIZakupWedlugNIP)
     rt::Zmienne::instance().clear();
     EXPECT_FALSE(ksef::naPodstawieNumeruStwierdzamZeJestToSprzedaz(wlasny));
     EXPECT_FALSE(ksef::naPodstawieNumeruStwierdzamZeJestToZakup(wlasny));
-    // The company's NIP, written with dashes.
-    rt::Zmienne::instance().set("oFirma", rt::Value(std::static_pointer_cast<rt::Object>(std::make_shared<Firma>())));
+    // The company's NIP, written with dashes in its FIRMA row, selected as the program does.
+    QTemporaryDir katalog;
+    ASSERT_TRUE(katalog.isValid());
+    const std::filesystem::path korzen = katalog.path().toStdString();
+    std::filesystem::create_directories(korzen / "2026");
+    tbl::Dictionary::instance().setDataRoot(korzen);
+    tbl::Dictionary::instance().setYear(2026);
+    rt::Zmienne::instance().set("RokKsiegowy", 2026);
+    firmaprogramu::wybierz({{"NIP", std::string("526-025-02-74")}});
     EXPECT_TRUE(ksef::naPodstawieNumeruStwierdzamZeJestToSprzedaz(wlasny));
     EXPECT_FALSE(ksef::naPodstawieNumeruStwierdzamZeJestToZakup(wlasny));
     EXPECT_FALSE(ksef::naPodstawieNumeruStwierdzamZeJestToSprzedaz(obcy));
@@ -54,6 +60,8 @@ TEST(NumerKSeF, SprzedazIZakupWedlugNIP)
     EXPECT_TRUE(ksef::naPodstawieNumeruStwierdzamZeJestToSprzedaz(obcy, std::string("1234567890")));
     EXPECT_FALSE(ksef::naPodstawieNumeruStwierdzamZeJestToZakup("1234567890-20260230-0A1B2C3D4E5F-AB"));
     rt::Zmienne::instance().clear();
+    tbl::WorkAreas::instance().closeAll();
+    tbl::Dictionary::instance().setDataRoot(".");
 }
 
 } // namespace

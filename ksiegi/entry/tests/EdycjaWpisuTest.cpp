@@ -404,9 +404,7 @@ TEST_F(EdycjaWpisuTest, WyborRozrachunkuTrwaDopokiTypSieNieZmieni)
 
 TEST_F(EdycjaWpisuTest, OkresZamknietyOdrzuconyNieZostawiaPustegoWiersza)
 {
-    auto ustawienia = std::make_shared<testy::FirmaTestowa>();
-    ustawienia->czlonki = {{"ZAMK_DATA", Date(2025, 3, 31)}};
-    rt::Zmienne::instance().set("oUstawieniaFirmy", rt::Value(std::static_pointer_cast<rt::Object>(ustawienia)));
+    katalog.ustawienia->set("ZAMK_DATA", Date(2025, 3, 31));
     {
         EdycjaWpisu e("Wprowadzanie dokumentu");
         ASSERT_TRUE(e.Init());
@@ -572,12 +570,11 @@ TEST_F(EdycjaWpisuTest, BrakUslugZewnetrznychNieZatrzymujeZapisu)
 
 TEST_F(EdycjaWpisuTest, DatyZaleznePodazajaZaDataDokumentu)
 {
-    auto opcje = std::make_shared<testy::FirmaTestowa>();
-    opcje->czlonki = {{"KsiegowoscWprowadzanieDokumentowDataKsiegowaniaWg", std::string("daty dokumentu")},
-                      {"KsiegowoscWprowadzanieDokumentowDataZdarzeniaGospodarczegoWg", std::string("daty dokumentu")},
-                      {"KsiegowoscWprowadzanieDokumentowDataWplywuWg", std::string("daty dokumentu")},
-                      {"KsiegowoscWprowadzanieDokumentowDataSprzedazyWg", std::string("daty księgowania")}};
-    rt::Zmienne::instance().set("Opcje", rt::Value(std::static_pointer_cast<rt::Object>(opcje)));
+    auto opcje = optionkit::Opcje::biezace();
+    opcje->set("KsiegowoscWprowadzanieDokumentowDataKsiegowaniaWg", std::string("daty dokumentu"));
+    opcje->set("KsiegowoscWprowadzanieDokumentowDataZdarzeniaGospodarczegoWg", std::string("daty dokumentu"));
+    opcje->set("KsiegowoscWprowadzanieDokumentowDataWplywuWg", std::string("daty dokumentu"));
+    opcje->set("KsiegowoscWprowadzanieDokumentowDataSprzedazyWg", std::string("daty księgowania"));
     EdycjaWpisu e("Wprowadzanie dokumentu");
     ASSERT_TRUE(e.Init());
     wypelnijFakture(e);
@@ -960,7 +957,7 @@ TEST_F(EdycjaWpisuTest, TworzonyPoNazwieKlasy)
 // a sales document follow the document date.
 TEST_F(EdycjaWpisuTest, DatySprzedazyIObowiazkuPodazajaZaDataDokumentuBezOpcji)
 {
-    rt::Zmienne::instance().set("Opcje", rt::Value(std::static_pointer_cast<rt::Object>(std::make_shared<optionkit::Opcje>())));
+    optionkit::Opcje::biezace();
     EdycjaWpisu e("Wprowadzanie dokumentu");
     ASSERT_TRUE(e.Init());
     wypelnijFakture(e);

@@ -143,9 +143,7 @@ TEST_F(BramkaZapisu, OdmowaPokazujeSwojTekstINicNieZapisuje)
     }
 
     // A new document in the closed period: the save asks, and "no" writes nothing.
-    auto u = std::make_shared<testy::FirmaTestowa>();
-    u->czlonki = {{"ZAMK_DATA", Date(2025, 3, 31)}};
-    rt::Zmienne::instance().set("oUstawieniaFirmy", rt::Value(std::static_pointer_cast<rt::Object>(u)));
+    katalog.ustawienia->set("ZAMK_DATA", Date(2025, 3, 31));
     komunikaty->clear();
     EdycjaWpisu e("Wprowadzanie dokumentu");
     ASSERT_TRUE(e.Init());
@@ -419,9 +417,7 @@ TEST_F(BramkaZapisu, FakturaDoParagonuJakoPrzychod)
     EXPECT_EQ(wierszeWpisow(), 0u);
     e->destroy();
 
-    auto u = std::make_shared<testy::FirmaTestowa>();
-    u->czlonki = {{"PKPIRFP", true}};
-    rt::Zmienne::instance().set("oUstawieniaFirmy", rt::Value(std::static_pointer_cast<rt::Object>(u)));
+    katalog.ustawienia->set("PKPIRFP", true);
     komunikaty->clear();
     auto f = sprzedaz("FV 2/2025");
     EXPECT_TRUE(f->Ok()) << ::testing::PrintToString(komunikaty->texts());

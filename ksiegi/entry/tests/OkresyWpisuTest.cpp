@@ -53,8 +53,7 @@ protected:
         gui::Pilot::aplikacja();
         komunikaty = std::make_shared<rt::ScriptedMessages>();
         rt::setMessageFace(komunikaty);
-        ustawienia = std::make_shared<testy::FirmaTestowa>();
-        rt::Zmienne::instance().set("oUstawieniaFirmy", rt::Value(std::static_pointer_cast<rt::Object>(ustawienia)));
+        ustawienia = katalog.ustawienia;
         firma = katalog.firma;
     }
     void TearDown() override
@@ -62,7 +61,7 @@ protected:
         rt::Diagnostyka::zakoncz();
         rt::setMessageFace(nullptr);
     }
-    void zamknieteDo(const Date& d) { ustawienia->czlonki["ZAMK_DATA"] = d; }
+    void zamknieteDo(const Date& d) { ustawienia->set("ZAMK_DATA", d); }
 
     // rejestr 0: no VAT register; the VAT month and the booking date are given apart.
     static void wypelnij(EdycjaWpisu& e, const Date& ksiegowania, int rejestr, const Date& miesiacVat)
@@ -89,7 +88,7 @@ protected:
     testy::KatalogDanych katalog;
     testy::ZaplatyTestowe zaplaty;
     std::shared_ptr<rt::ScriptedMessages> komunikaty;
-    std::shared_ptr<testy::FirmaTestowa> ustawienia;
+    std::shared_ptr<companykit::UstawieniaFirmy> ustawienia;
     std::shared_ptr<companykit::Firma> firma;
 };
 

@@ -3,6 +3,7 @@
 // round trip, the deductions view and the partner chooser.
 #include "ksiegi/entry/PoleKolumn.h"
 #include "ksiegi/entry/ZapisKsiegowy.h"
+#include "ksiegi/registers/TabelaKPiR.h"
 #include "support/PanelKolumnTest.h"
 
 #include "companykit/TabeleFirmy.h"
@@ -193,14 +194,9 @@ TEST_F(PoleKolumnTest, WczytanieRekorduBezPodzialuDajeCalaKwoteKolumny)
 
 TEST_F(PoleKolumnTest, WierszTabeliRejestruPokazujeWartoscPoOdliczeniach)
 {
-    // A register work table numbers its rows (NR): the row shows the book value after
-    // the cost percentage, not the stored amount.
-    tbl::TableDef d = ksiegi::ZapisKsiegowy::definicja(ksiegi::ZapisKsiegowy::WPISYT);
-    d.name = "REJESTRT";
-    d.fileName = "REJESTRT.dbf";
-    d.fields.push_back({"NR", tbl::FieldType::Numeric, 6, 0});
-    tbl::Dictionary::instance().declare(d);
-    std::unique_ptr<tbl::WorkArea> t = tbl::openTable(*tbl::Dictionary::instance().find("REJESTRT"));
+    // A register work table (the tax book's) numbers its rows (NR): the row shows the book
+    // value after the cost percentage, not the stored amount.
+    std::unique_ptr<tbl::WorkArea> t = tbl::openTable(ksiegi::TabelaKPiR::definicja());
     ASSERT_TRUE(t->append());
     t->put("NR", 1);
     t->put("KSIEGA", 14);

@@ -31,10 +31,7 @@ protected:
         gui::Pilot::aplikacja();
         komunikaty = std::make_shared<rt::ScriptedMessages>();
         rt::setMessageFace(komunikaty);
-        ustawieniaFirmy = std::make_shared<testy::FirmaTestowa>();
-        ustawieniaFirmy->czlonki["KZAPLATA"] = std::string("gotówka");
-        rt::Zmienne::instance().set("oUstawieniaFirmy",
-                                    rt::Value(std::static_pointer_cast<rt::Object>(ustawieniaFirmy)));
+        katalog.ustawienia->set("KZAPLATA", std::string("gotówka"));
         cardkit::FormyPlatnosci::zapisz({"przelew 14", cardkit::FormyPlatnosci::PRZELEW, 14, false});
         cardkit::FormyPlatnosci::zapisz({"przelew 7", cardkit::FormyPlatnosci::PRZELEW, 7, false});
         cardkit::FormyPlatnosci::zapisz({"karta", 0, 0, true});
@@ -75,7 +72,6 @@ protected:
     testy::KatalogDanych katalog;
     testy::ZaplatyTestowe zaplaty;
     std::shared_ptr<rt::ScriptedMessages> komunikaty;
-    std::shared_ptr<testy::FirmaTestowa> ustawieniaFirmy;
 };
 
 } // namespace

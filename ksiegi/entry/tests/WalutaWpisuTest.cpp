@@ -39,9 +39,6 @@ protected:
         gui::Pilot::aplikacja();
         komunikaty = std::make_shared<rt::ScriptedMessages>();
         rt::setMessageFace(komunikaty);
-        ustawieniaFirmy = std::make_shared<testy::FirmaTestowa>();
-        rt::Zmienne::instance().set("oUstawieniaFirmy",
-                                    rt::Value(std::static_pointer_cast<rt::Object>(ustawieniaFirmy)));
         const std::string adres = serwer.adres() + "/api";
         basekit::Kursy::ustawZrodloUstawien([adres] { return basekit::Kursy::Ustawienia{adres, 5s}; });
         basekit::Kursy::wyczyscPamiec();
@@ -72,7 +69,6 @@ protected:
     testy::ZaplatyTestowe zaplaty;
     net::SerwerTestowy serwer;
     std::shared_ptr<rt::ScriptedMessages> komunikaty;
-    std::shared_ptr<testy::FirmaTestowa> ustawieniaFirmy;
 };
 
 } // namespace
@@ -148,7 +144,7 @@ TEST_F(WalutaWpisuTest, KursVATPokazanyGdyInnyZeZwartymPolemRozliczCalosc)
     EXPECT_EQ(e.kursVATTabela(), "046/A/NBP/2025");
 
     // A company that keeps a separate VAT rate shows it even when equal.
-    ustawieniaFirmy->czlonki["KURSVAT"] = std::string("T");
+    katalog.ustawienia->set("KURSVAT", std::string("T"));
     e.zmianaWaluty(false);
     EXPECT_TRUE(e.Pole[57]->isVisible());
     e.destroy();

@@ -9,6 +9,7 @@
 #include "corekit/PoleZwijane.h"
 #include "corekit/PrzyciskZIkona.h"
 #include "gui/Pilot.h"
+#include "optionkit/Opcje.h"
 
 #include <memory>
 #include <optional>
@@ -26,10 +27,9 @@ protected:
     {
         DaneKsiegiTest::SetUp();
         rt::Zmienne::instance().set("MiesiacKsiegowy", 3);
-        opcje = std::make_shared<testy::ObiektTestowy>("Opcje");
-        rt::Zmienne::instance().set("Opcje", rt::Value(std::static_pointer_cast<rt::Object>(opcje)));
+        opcje = optionkit::Opcje::biezace();
     }
-    void autorzy(bool pokaz) { opcje->ustaw("PokazAutoraZmianTabelach", pokaz); }
+    void autorzy(bool pokaz) { opcje->set("PokazAutoraZmianTabelach", pokaz); }
 
     // A dialog over the arrays; OK's arrays land in `oddane`.
     std::unique_ptr<OknoFiltruDziennika> okno(const FiltrDziennika& f)
@@ -39,7 +39,7 @@ protected:
             [this](const FiltrDziennika::Zaznaczniki& z, const FiltrDziennika::Wartosci& w) { oddane = {z, w}; });
     }
 
-    std::shared_ptr<testy::ObiektTestowy> opcje;
+    std::shared_ptr<optionkit::Opcje> opcje;
     std::optional<std::pair<FiltrDziennika::Zaznaczniki, FiltrDziennika::Wartosci>> oddane;
 };
 

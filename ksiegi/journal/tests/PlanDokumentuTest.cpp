@@ -127,8 +127,8 @@ TEST_F(PlanDokumentuTest, FirmaRyczaltowaBezZaliczeniaKUP)
 
 TEST_F(PlanDokumentuTest, StawkaRyczaltuIKolumnaKsiazki)
 {
-    firma->czlonki = {{"ryczalt", true}, {"pkpir", false}, {"powrotNaPkpir", true},
-                      {"powrotNaPKPiR", true}};   // the return date falls on 1 July
+    // A lump-sum company back on the tax scale within the year: the return falls on 1 July.
+    firmaZ({{"RYCZALT", true}, {"PNS2022", true}});
     dopisz("DZIENNIK", Dok("u-1", "R1", 3, 0, "100", {}, rt::Date(2025, 3, 10), 3));
     dopisz("DZIENNIK", Dok("u-2", "R2", 5, 0, "100", {}, rt::Date(2025, 3, 10), 3));
     dopisz("DZIENNIK", Dok("u-3", "R3", 3, 0, "100", {}, rt::Date(2025, 8, 10), 8));
@@ -152,7 +152,7 @@ TEST_F(PlanDokumentuTest, StawkaRyczaltuIKolumnaKsiazki)
         EXPECT_EQ(p->kolumnaKsiazki(), c.kolumna) << c.rekord;
     }
     // A company keeping the tax book shows the column of every row with one.
-    firma->czlonki = {{"ryczalt", false}, {"pkpir", true}};
+    firmaZ({{"RYCZALT", false}, {"PNS2022", false}});
     p->stanNa(1);
     EXPECT_EQ(p->stawkaRyczaltu(stawki), "");
     EXPECT_EQ(p->kolumnaKsiazki(), "3");
@@ -160,11 +160,11 @@ TEST_F(PlanDokumentuTest, StawkaRyczaltuIKolumnaKsiazki)
 
 TEST_F(PlanDokumentuTest, WspolnikPoPeselu)
 {
-    auto wspolnik = std::make_shared<testy::ObiektTestowy>();
-    wspolnik->czlonki = {{"pesel", rt::Value(std::string("80010112345 "))},
-                         {"nazwisko", rt::Value(std::string("Kowalski "))},
-                         {"imie", rt::Value(std::string("Jan"))}};
-    firma->czlonki["aWspolnik"] = rt::Value(rt::Array{rt::Value(std::static_pointer_cast<rt::Object>(wspolnik))});
+    // The owner in WSPOLNIK; the company selection hands the owners on as oFirma:aWspolnik.
+    firmaprogramu::zapiszWspolnikow({{{"PESEL", std::string("80010112345")},
+                                      {"NAZWISKO", std::string("Kowalski")},
+                                      {"IMIE", std::string("Jan")}}});
+    firmaZ({});
     dopisz("DZIENNIK", Dok("u-1", "A", 10, 0, "1", {}, rt::Date(2025, 3, 10), 3, {{"PESEL", rt::Value(std::string("80010112345"))}}));
     dopisz("DZIENNIK", Dok("u-2", "B", 10, 0, "1", {}, rt::Date(2025, 3, 10), 3, {{"PESEL", rt::Value(std::string("99999999999"))}}));
     dopisz("DZIENNIK", Dok("u-3", "C", 10, 0, "1"));

@@ -143,7 +143,7 @@ TEST_F(PlanDokumentuZaksiegowanegoTest, UsuniecieZaPytaniamiOkresuIPowrotNaTenSa
         dopisz("DZIENNIK", {std::string("u-") + n, n, 10, 0, "100"});
     for (const char* n : {"A", "B", "C"})
         dopisz("WPISY", {std::string("u-") + n, n});
-    ustawienia->czlonki["ZAMK_DATA"] = rt::Value(rt::Date(2025, 3, 31));
+    ustawienia->set("ZAMK_DATA", rt::Date(2025, 3, 31));
     auto p = lista("WPISY");
     p->filtruj();
     ASSERT_EQ(p->obszar()->recNo(), 3u);
@@ -297,12 +297,12 @@ TEST_F(PlanDokumentuZaksiegowanegoTest, KolorNiezgodnosciWartosciZKolumnami)
             << c.opis;
     }
     // Dark mode, and companies that never get the colour.
-    opcje->czlonki["darkMode"] = true;
+    opcje->set("darkMode", true);
     EXPECT_EQ(tlo(2), rt::Value(PlanDokumentuZaksiegowanego::rgb(142, 38, 29)));
-    firma->czlonki["ryczalt"] = true;
+    firmaZ({{"RYCZALT", true}});
     EXPECT_EQ(tlo(2), rt::Value(tloUzytkownika));
-    firma->czlonki["ryczalt"] = false;
-    firma->czlonki["pkpir"] = false;
+    firmaZ({{"RYCZALT", false}, {"KARTA_POD", true}});   // neither lump sum nor tax book
+    ASSERT_EQ(firma->get("pkpir"), rt::Value(false));
     EXPECT_EQ(tlo(2), rt::Value(tloUzytkownika));
     // Without a block of its own an unflagged row keeps the browser's colours.
     p->obszar()->goTo(1);

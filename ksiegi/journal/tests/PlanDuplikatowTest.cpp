@@ -205,7 +205,7 @@ TEST_F(PlanDuplikatowTest, KazdaGrupaRazPrzyKazdymFiltrzeStatusu)
 
 TEST_F(PlanDuplikatowTest, ZmianaStatusuIFiltrPoStatusie)
 {
-    opcje->czlonki["KsiegowoscDuplikatyDokumentowNiesprawdzoneDokumenty"] = true;
+    opcje->set("KsiegowoscDuplikatyDokumentowNiesprawdzoneDokumenty", true);
     dopisz("DZIENNIK", dok("u-d1", "FV 1/2025"));
     dopisz("WPISY", dok("u-w1", "FV 1/2025"));
     auto p = otworz();
@@ -426,9 +426,9 @@ TEST_F(PlanDuplikatowTest, PominieteSprzedazIZakupy)
         dopisz("WPISY", Dok("u-w1", "FV 5/2025", 0, 2, "100"));       // purchase register
         dopisz("WPISY", Dok("u-w2", "FS 6/2025", 8, 0, "100"));
         if (c.bezSprzedazy)
-            ustawienia->czlonki["DUPL_ZBDS"] = true;
+            ustawienia->set("DUPL_ZBDS", true);
         if (c.bezZakupow)
-            ustawienia->czlonki["DUPL_ZBDZ"] = true;
+            ustawienia->set("DUPL_ZBDZ", true);
         auto p = otworz();
         EXPECT_EQ(widoczne(*p), c.wiersze);
         p->destroy();

@@ -158,9 +158,13 @@ TEST_F(PlanDziennikaTest, KolumnyWedlugFirmy)
         {"bez VAT, ryczałt", false, true, false, {"Brutto", "Stawka\rryczałtu"},
          {"Netto", "VAT", "MV", "Rejestr\rVAT", "Transakcja", "KUP", "Kolumna\rPKPiR", "Wspólnik"}},
     };
+    // Two partners.
+    firmaprogramu::zapiszWspolnikow({{{"NAZWISKO", std::string("Kowalski")}}, {{"NAZWISKO", std::string("Nowak")}}});
     for (const Przypadek& c : przypadki) {
         SCOPED_TRACE(c.opis);
-        firma->czlonki = {{"pkpir", c.pkpir}, {"ryczalt", c.ryczalt}, {"CzyWVAT", c.vat}, {"iloscWspolnikow", 2}};
+        firmaZ({{"WVAT", c.vat}, {"RYCZALT", c.ryczalt}});
+        ASSERT_EQ(firma->IloscWspolnikow(), 2);
+        ASSERT_EQ(firma->get("pkpir"), rt::Value(c.pkpir));
         rt::Zmienne::instance().set("Ryczalt", c.ryczalt);
         PlanDziennika* p = otworz();
         ASSERT_NE(p, nullptr);

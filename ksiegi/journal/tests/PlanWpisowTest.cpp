@@ -111,8 +111,7 @@ TEST_F(PlanWpisowTest, KolumnyIPrzyciskiWedlugFirmy)
         SCOPED_TRACE(c.opis);
         rt::Zmienne::instance().set("RokKsiegowy", c.rok);
         rt::Zmienne::instance().set("Ryczalt", c.ryczalt);
-        firma->czlonki["CzyWVAT"] = c.wVat;
-        firma->czlonki["ryczalt"] = c.ryczalt;
+        firmaZ({{"WVAT", c.wVat}, {"RYCZALT", c.ryczalt}});
         if (c.rejestry)
             ewidencje();
         auto p = lista();
@@ -231,7 +230,7 @@ TEST_F(PlanWpisowTest, KsiegujBezZaznaczenOkresZamknietyNieZostawiaWszystko)
     for (int i = 1; i <= 10; ++i)
         dopisz("WPISY", Dok("uid-" + std::to_string(i), "FZ " + std::to_string(i), 7, 0, "100", {},
                             rt::Date(2025, i == 5 ? 2 : 3, 10 + i), i == 5 ? 2 : 3));
-    ustawienia->czlonki["ZAMK_DATA"] = rt::Value(rt::Date(2025, 2, 28));
+    ustawienia->set("ZAMK_DATA", rt::Date(2025, 2, 28));
     auto p = lista();
     gui::OknoBazowe::poPokazaniuModalnego([](gui::OknoBazowe& o) { gui::Pilot::nacisnij(o, "Wszystkie dokumenty"); });
     komunikaty->answer(true);    // the confirmation

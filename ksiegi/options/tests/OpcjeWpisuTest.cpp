@@ -4,6 +4,7 @@
 // reached by name.
 #include "ksiegi/options/OpcjeWpisu.h"
 
+#include "companykit/tests/support/FirmaProgramu.h"
 #include "corekit/IniFile.h"
 #include "runtime/NameRegistry.h"
 #include "runtime/Zmienne.h"
@@ -26,22 +27,6 @@ namespace {
 
 constexpr const char* S = "ImportowanieDokumentow";
 
-class Firma : public rt::Object {
-public:
-    std::string className() const override { return "Firma"; }
-    bool hasMember(std::string_view m) const override { return m == "pkpir" || m == "powrotNaPKPiR"; }
-    rt::Value send(std::string_view m, std::span<const rt::Value>) override
-    {
-        if (m == "pkpir")
-            return pkpir;
-        if (m == "powrotNaPKPiR")
-            return powrot;
-        return {};
-    }
-    bool pkpir = true;
-    bool powrot = false;
-};
-
 class OpcjeWpisuTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -49,14 +34,14 @@ protected:
         static std::atomic<int> n{0};
         korzen = std::filesystem::temp_directory_path() /
                  ("opcje-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
-        std::filesystem::create_directories(korzen);
+        std::filesystem::create_directories(korzen / "2025");
         tbl::Dictionary::instance().setDataRoot(korzen);
         tbl::Dictionary::instance().setYear(2025);
         auto& z = rt::Zmienne::instance();
         z.set("RokKsiegowy", 2025);
         z.set("KatalogKorzenia", korzen.string());
-        firma = std::make_shared<Firma>();
-        z.set("oFirma", rt::Value(std::static_pointer_cast<rt::Object>(firma)));
+        // A company keeping the tax book, selected as the program selects it.
+        firmaprogramu::wybierz();
     }
     void TearDown() override
     {
@@ -89,7 +74,6 @@ protected:
     }
 
     std::filesystem::path korzen;
-    std::shared_ptr<Firma> firma;
 };
 
 TEST_F(OpcjeWpisuTest, PlikBezSekcjiDajeWartosciDomyslne)
@@ -222,8 +206,8 @@ TEST_F(OpcjeWpisuTest, ZapisDoPlikuPrzezPlikTymczasowyIZmianeNazwy)
     ASSERT_EQ(::stat(plik.c_str(), &po), 0);
     EXPECT_NE(przed.st_ino, po.st_ino);
     int pliki = 0;
-    for ([[maybe_unused]] const auto& p : std::filesystem::directory_iterator(korzen))
-        ++pliki;
+    for (const auto& p : std::filesystem::directory_iterator(korzen))
+        pliki += p.is_regular_file() ? 1 : 0;   // the year folder holds the company row
     EXPECT_EQ(pliki, 1);
 
     const OpcjeWpisu w = OpcjeWpisu::wczytaj();
@@ -276,15 +260,15 @@ TEST_F(OpcjeWpisuTest, CzyKosztWedlugRejestruKolumnyIKonta)
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
-        firma->pkpir = p.kpirFirmy;
+        // Without the tax book: the lump sum.
+        firmaprogramu::wybierz({{"RYCZALT", !p.kpirFirmy}});
         OpcjeWpisu o;
         o.lImportujPKPIR = p.pkpir;
         o.lImportujVAT = p.vat;
         EXPECT_EQ(o.CzyKoszt(p.konto, p.kolumna, p.rejestr, p.domyslnie), p.oczekiwane);
     }
     // The company that returned to the tax book counts as keeping it.
-    firma->pkpir = false;
-    firma->powrot = true;
+    ASSERT_EQ(firmaprogramu::wybierz({{"RYCZALT", true}, {"PNS2022", true}})->get("pkpir"), rt::Value(false));
     EXPECT_TRUE(OpcjeWpisu().CzyKoszt(std::nullopt, 13, std::nullopt));
 }
 

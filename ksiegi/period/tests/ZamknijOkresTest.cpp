@@ -2,6 +2,7 @@
 // year list, the month after a year is picked, the last day stored (leap years), clearing,
 // a refused row lock, and the two questions asked before a change in such a period.
 #include "companykit/UstawieniaFirmy.h"
+#include "companykit/WybierzTaFirme.h"
 #include "gui/Pilot.h"
 #include "ksiegi/period/TabelaUstaw.h"
 #include "ksiegi/period/ZamknijOkres.h"
@@ -37,8 +38,10 @@ protected:
         tbl::Dictionary::instance().setDataRoot(folder_);
         z.set("RokKsiegowy", 2025);
         z.set("MiesiacKsiegowy", 4);
-        ustawienia_ = std::make_shared<companykit::UstawieniaFirmy>();
-        z.set("oUstawieniaFirmy", rt::Value(std::static_pointer_cast<rt::Object>(ustawienia_)));
+        // The program's settings object, as the company selection sets it.
+        companykit::WybierzTaFirme();
+        ustawienia_ = z.object<companykit::UstawieniaFirmy>("oUstawieniaFirmy");
+        ASSERT_TRUE(ustawienia_);
         czekanie_ = tbl::lockWait();
         tbl::setLockWait(50ms);
     }

@@ -2,6 +2,7 @@
 // runs the year change and the company selection by name, a refused question, and the
 // closed-period line with its "Zamknij" and "Otwórz" over a real settings table.
 #include "companykit/UstawieniaFirmy.h"
+#include "companykit/WybierzTaFirme.h"
 #include "gui/Pilot.h"
 #include "ksiegi/period/TabelaUstaw.h"
 #include "ksiegi/period/ZamknijOkres.h"
@@ -64,10 +65,13 @@ protected:
         z.set("KatalogKorzenia", rt::tekstKatalogu(folder_));
         z.set("RokKsiegowy", 2025);
         z.set("MiesiacKsiegowy", 3);
+        // The program's settings object, as the company selection sets it
+        // (before the main window, which counts its own updates).
+        companykit::WybierzTaFirme();
+        ustawienia_ = z.object<companykit::UstawieniaFirmy>("oUstawieniaFirmy");
+        ASSERT_TRUE(ustawienia_);
         okno_ = std::make_shared<OknoGlowneTestowe>();
         z.set("GOkno", rt::Value(std::static_pointer_cast<rt::Object>(okno_)));
-        ustawienia_ = std::make_shared<companykit::UstawieniaFirmy>();
-        z.set("oUstawieniaFirmy", rt::Value(std::static_pointer_cast<rt::Object>(ustawienia_)));
         czekanie_ = tbl::lockWait();
         tbl::setLockWait(std::chrono::milliseconds(50));
         auto& r = rt::NameRegistry::instance();

@@ -5,6 +5,7 @@
 #include "ksiegi/registers/EwidencjaKasowaPIT.h"
 #include "support/DaneKsiegiTest.h"
 
+#include "optionkit/Opcje.h"
 #include "runtime/NameRegistry.h"
 #include "runtime/Zmienne.h"
 #include "tables/Tables.h"
@@ -290,9 +291,7 @@ TEST_F(EwidencjaKasowaPITTest, OtworzPrzezNazweIZDomyslnymiArgumentami)
     dokument("2026", Date(2026, 1, 1), {}, "DZIENNIK", 2025);
     dokument("WPISANY", M(6, 1), {}, "WPISY");
     // No arguments: the whole year RokKsiegowy, all registers, the options' choice.
-    auto opcje = std::make_shared<testy::ObiektTestowy>("Opcje");
-    opcje->ustaw("uwzgledniajNiezaksiegowaneDokumenty", true);
-    rt::Zmienne::instance().set("Opcje", rt::Value(std::static_pointer_cast<rt::Object>(opcje)));
+    optionkit::Opcje::biezace()->set("uwzgledniajNiezaksiegowaneDokumenty", true);
     const rt::Value n = rt::NameRegistry::instance()
                             .classObject("EwidencjaFakturDokumentujacychPrzychodyRozliczaneMetodaKasowa")
                             ->send("otworz", {});

@@ -2,6 +2,7 @@
 // built-in scale, showing the brackets in use, the handlers and the tax-free amount check.
 #include "ksiegi/registers/PoleSkaliPodatkowej.h"
 
+#include "companykit/TabelaRok.h"
 #include "corekit/OknoModalne.h"
 #include "corekit/PoleLiczby.h"
 #include "corekit/PoleObrotowe.h"
@@ -18,26 +19,21 @@
 #include <unistd.h>
 
 using ksiegi::PoleSkaliPodatkowej;
-using ksiegi::SkalaPodatkowa;
 using rt::Decimal;
 
 namespace {
 
 Decimal D(const char* t) { return *Decimal::parse(t); }
 
-tbl::TableDef rokDef(const char* nazwa, bool zKwotaZmniejszajaca)
+// An older year table, a table of this test's own: ROK as declared, without the
+// tax-reducing amount.
+tbl::TableDef rokStary()
 {
-    using namespace tbl::pola;
-    tbl::TableDef d;
-    d.name = nazwa;
-    d.fileName = std::string(nazwa) + ".dbf";
-    d.folder = tbl::Folder::Shared;
-    d.fields = {N("ROK_KS", 4),       N("ULGA_POD", 10, 2), N("PROG_POD1", 12, 2), N("PROG_POD2", 12, 2),
-                N("PROG_POD3", 12, 2), N("STAWKA1", 5, 2),   N("STAWKA2", 5, 2),    N("STAWKA3", 5, 2),
-                N("STAWKA4", 5, 2),    N("PROG_RUP1", 1),    N("PROG_RUP2", 1),     N("PROG_RUP3", 1),
-                N("PROG_RUP4", 1),     N("ILOSC_PR", 2),     N("RYCZALT1", 5, 2)};
-    if (zKwotaZmniejszajaca)
-        d.fields.push_back(N("KW_ZM_POD", 10, 2));
+    tbl::TableDef d = companykit::TabelaRok::definicja();
+    d.name = "ROKSTARY";
+    d.fileName = "ROKSTARY.dbf";
+    std::erase_if(d.fields, [](const tbl::FieldDef& f) { return f.name == "KW_ZM_POD"; });
+    d.initialRows.clear();
     return d;
 }
 
@@ -49,10 +45,7 @@ protected:
         folder_ = std::filesystem::temp_directory_path() /
                   ("skalapanel-" + std::to_string(::getpid()) + "-" + std::to_string(licznik++));
         std::filesystem::create_directories(folder_);
-        tbl::TableDef rok = rokDef("ROK", true);
-        rok.initialRows = SkalaPodatkowa::wierszeWbudowane();
-        tbl::Dictionary::instance().declare(rok);
-        tbl::Dictionary::instance().declare(rokDef("ROKSTARY", false));
+        tbl::Dictionary::instance().declare(rokStary());
         tbl::Dictionary::instance().setDataRoot(folder_);
         tbl::Dictionary::instance().setYear(2025);
         rt::Zmienne::instance().set("RokKsiegowy", 2024);
@@ -181,9 +174,13 @@ TEST_F(PoleSkaliPodatkowejTest, PobierzBezDanychRokuNicNieZmienia)
 TEST_F(PoleSkaliPodatkowejTest, PobierzZostawiaPolaBrakujaceWWierszu)
 {
     // A built-in row that names only some fields: the others keep what the user typed.
-    tbl::TableDef rok = rokDef("ROK", true);
+    // ROK as declared, its dictionary rows for this case only.
+    tbl::TableDef rok = companykit::TabelaRok::definicja();
     rok.initialRows = {{{"ROK_KS", 2030}, {"stawka1", Decimal(15)}, {"ILOSC_PR", 1}}};
     tbl::Dictionary::instance().declare(rok);
+    struct Przywroc {
+        ~Przywroc() { tbl::Dictionary::instance().declare(companykit::TabelaRok::definicja()); }
+    } przywroc;
     rok_ = 2030;
     rekord();
     panel_->WypelnijPola();
@@ -351,7 +348,7 @@ TEST_F(PoleSkaliPodatkowejTest, TabelaBezKwotyZmniejszajacej)
     tbl::WorkArea& r = rekord("ROKSTARY");
     r.put("ULGA_POD", Decimal(30000));
     r.put("STAWKA1", Decimal(12));
-    r.put("RYCZALT1", D("8.5"));
+    r.put("STAWKAR1", D("8.5"));
     panel_->WypelnijPola();
     EXPECT_EQ(liczba(23).liczba(), Decimal(3600));   // computed, not read
     EXPECT_FALSE(panel_->SaZmiany());
@@ -364,5 +361,5 @@ TEST_F(PoleSkaliPodatkowejTest, TabelaBezKwotyZmniejszajacej)
     panel_->ZapiszZmiany();
     EXPECT_FALSE(panel_->SaZmiany());
     EXPECT_EQ(r.getN("ILOSC_PR"), Decimal(-1));
-    EXPECT_EQ(r.getN("RYCZALT1"), D("8.5"));           // fields of others stay
+    EXPECT_EQ(r.getN("STAWKAR1"), D("8.5"));           // fields of others stay
 }

@@ -2,34 +2,42 @@
 // statutory start, sending switched on, and the same answers reached by name.
 #include "basekit/FunkcjeKSeF.h"
 
+#include "companykit/UstawieniaFirmy.h"
+#include "companykit/WybierzTaFirme.h"
 #include "runtime/NameRegistry.h"
 #include "runtime/Zmienne.h"
+#include "tables/Tables.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <QTemporaryDir>
 
 namespace {
 
 using basekit::FunkcjeKSeF;
 
-// Company settings as the settings object answers them: a member nobody set is NIL.
-class Ustawienia : public rt::Object {
-public:
-    std::map<std::string, rt::Value> m;
-    std::string className() const override { return "UstawieniaFirmy"; }
-    rt::Value send(std::string_view n, std::span<const rt::Value>) override
-    {
-        auto it = m.find(std::string(n));
-        return it == m.end() ? rt::Value() : it->second;
-    }
-};
-
+// The program's company settings object, as the company selection sets it for a company
+// with no row and no stored settings: a member nobody set is NIL.
 class FunkcjeKSeFTest : public ::testing::Test {
 protected:
-    void SetUp() override { rt::Zmienne::instance().set("oUstawieniaFirmy", rt::Value(std::shared_ptr<rt::Object>(u))); }
-    void TearDown() override { rt::Zmienne::instance().set("oUstawieniaFirmy", rt::Value()); }
-    std::shared_ptr<Ustawienia> u = std::make_shared<Ustawienia>();
+    void SetUp() override
+    {
+        ASSERT_TRUE(katalog.isValid());
+        tbl::Dictionary::instance().setDataRoot(katalog.path().toStdString());
+        tbl::Dictionary::instance().setYear(2025);
+        rt::Zmienne::instance().set("RokKsiegowy", 2025);
+        companykit::WybierzTaFirme();
+        u = rt::Zmienne::instance().object<companykit::UstawieniaFirmy>("oUstawieniaFirmy");
+        ASSERT_TRUE(u);
+    }
+    void TearDown() override
+    {
+        rt::Zmienne::instance().set("oUstawieniaFirmy", rt::Value());
+        rt::Zmienne::instance().set("oFirma", rt::Value());
+        tbl::Dictionary::instance().setDataRoot(".");
+    }
+    QTemporaryDir katalog;
+    std::shared_ptr<companykit::UstawieniaFirmy> u;
 };
 
 TEST(FunkcjeKSeF, TextsPerType)
@@ -54,20 +62,20 @@ TEST_F(FunkcjeKSeFTest, ObligationFromJoiningDateOrStatutoryStart)
     EXPECT_FALSE(FunkcjeKSeF::obowiazuje(rt::Date(2026, 1, 31)));
     EXPECT_TRUE(FunkcjeKSeF::obowiazuje(rt::Date(2026, 2, 1)));
 
-    u->m["KSEF_DATA"] = rt::Date(2026, 4, 1);
+    u->set("KSEF_DATA", rt::Date(2026, 4, 1));
     EXPECT_FALSE(FunkcjeKSeF::obowiazuje(rt::Date(2026, 3, 31)));
     EXPECT_TRUE(FunkcjeKSeF::obowiazuje(rt::Date(2026, 4, 1)));
 
-    u->m["KSEF_DATA"] = rt::Date();   // an empty setting: the statutory start again
+    u->set("KSEF_DATA", rt::Date());   // an empty setting: the statutory start again
     EXPECT_TRUE(FunkcjeKSeF::obowiazuje(rt::Date(2026, 2, 1)));
 }
 
 TEST_F(FunkcjeKSeFTest, SwitchedOnByTheCompanySetting)
 {
     EXPECT_FALSE(FunkcjeKSeF::wlaczony());
-    u->m["KSEF"] = true;
+    u->set("KSEF", true);
     EXPECT_TRUE(FunkcjeKSeF::wlaczony());
-    u->m["KSEF"] = "";
+    u->set("KSEF", "");
     EXPECT_FALSE(FunkcjeKSeF::wlaczony());
     rt::Zmienne::instance().set("oUstawieniaFirmy", rt::Value());   // no company open
     EXPECT_FALSE(FunkcjeKSeF::wlaczony());
@@ -82,7 +90,7 @@ TEST_F(FunkcjeKSeFTest, ReachedByName)
     EXPECT_EQ(k->send("obowiazuje", data), rt::Value(true));
     const std::vector<rt::Value> zlaData{rt::Value("2026-03-01")};
     EXPECT_EQ(k->send("obowiazuje", zlaData), rt::Value(false));
-    u->m["KSEF"] = true;
+    u->set("KSEF", true);
     EXPECT_EQ(k->send("wlaczony", {}), rt::Value(true));
 }
 

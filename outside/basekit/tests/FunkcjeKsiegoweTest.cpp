@@ -1,8 +1,9 @@
-// Book-entry functions on book tables of a temporary data folder: identifiers, booking
-// dates, copy and move between tables, memo texts, the change notice and the by-name calls
-// the entry editor makes.
+// Book-entry functions on the book tables (WPISY, DZIENNIK as declared) of a temporary data
+// folder: identifiers, booking dates, copy and move between tables, memo texts, the change
+// notice and the by-name calls the entry editor makes.
 #include "basekit/FunkcjeKsiegowe.h"
 
+#include "companykit/tests/support/FirmaProgramu.h"
 #include "runtime/NameRegistry.h"
 #include "runtime/Zmienne.h"
 #include "tables/Tables.h"
@@ -19,22 +20,12 @@ namespace {
 using namespace tbl::pola;
 using basekit::FunkcjeKsiegowe;
 
-tbl::TableDef ksiega(const std::string& nazwa)
-{
-    return {nazwa, nazwa + ".dbf", tbl::Folder::Year,
-            {N("ID", 10), C("UID", 40), N("ROK", 4), N("MIES_KS", 2), N("DZIEN", 2), D("DATA"),
-             C("NUMER_DOK", 45), C("NAZWA_SKR", 40), N("BRUTTO", 14, 2), L("KOREKTA"), M("NOTATKI"),
-             M("OPIS_KDBR")},
-            {},
-            {}};
-}
-
-// The journal of an older layout: fewer fields, and one of another type.
-tbl::TableDef staryDziennik()
-{
-    return {"DZIENNIK", "DZIENNIK.dbf", tbl::Folder::Year,
-            {C("UID", 40), N("ROK", 4), D("DATA"), C("NUMER_DOK", 45), C("BRUTTO", 20)}, {}, {}};
-}
+// A book table of an older layout, a table of this test's own: fewer fields than the
+// book record, and one of another type.
+const tbl::Declare staraKsiega{tbl::TableDef{"KSIEGASTARA", "KSIEGASTARA.dbf", tbl::Folder::Year,
+                                             {C("UID", 40), N("ROK", 4), D("DATA"), C("NUMER_DOK", 45), C("BRUTTO", 20)},
+                                             {},
+                                             {}}};
 
 rt::Value wywolaj(std::string_view operacja, std::vector<rt::Value> args = {})
 {
@@ -49,8 +40,6 @@ protected:
         tbl::Dictionary::instance().setDataRoot(katalog.path().toStdString());
         tbl::Dictionary::instance().setYear(2025);
         std::filesystem::create_directories(katalog.path().toStdString() + "/2025");
-        tbl::Dictionary::instance().declare(ksiega("WPISY"));
-        tbl::Dictionary::instance().declare(ksiega("DZIENNIK"));
         rt::Zmienne::instance().set("RokKsiegowy", 2025);
     }
     void TearDown() override
@@ -139,32 +128,26 @@ TEST_F(FunkcjeKsiegoweTest, BookingDateFromTheBookingFields)
 TEST_F(FunkcjeKsiegoweTest, ReturnToTheTaxBookFollowsTheCompany)
 {
     EXPECT_TRUE(FunkcjeKsiegowe::dataPowrotuNaPKPiR().empty());   // no company object
+    // A wrong value in the variable is passed over, not sent to.
     rt::Zmienne::instance().set("oFirma", rt::Value(rt::Array{}));
-    EXPECT_TRUE(FunkcjeKsiegowe::dataPowrotuNaPKPiR().empty());   // not an object
-
-    struct Firma : rt::Object {
-        rt::Value powrot, rok, data;
-        std::string className() const override { return "Firma"; }
-        bool hasMember(std::string_view m) const override
-        {
-            return rt::foldName(m) == rt::foldName("powrotNaPKPiR") || (m == "ROK" && !rok.isNil()) ||
-                   (m == "dataPowrotuNaPKPiR" && !data.isNil());
-        }
-        rt::Value send(std::string_view m, std::span<const rt::Value>) override
-        {
-            return m == "ROK" ? rok : m == "dataPowrotuNaPKPiR" ? data : powrot;
-        }
-    };
-    auto f = std::make_shared<Firma>();
-    rt::Zmienne::instance().set("oFirma", rt::Value(std::static_pointer_cast<rt::Object>(f)));
-    f->powrot = false;
     EXPECT_TRUE(FunkcjeKsiegowe::dataPowrotuNaPKPiR().empty());
-    f->powrot = true;
+
+    // The program's company object, selected from the company's row of the year.
+    auto firma = firmaprogramu::wybierz({{"RYCZALT", true}, {"PNS2022", false}});
+    EXPECT_TRUE(FunkcjeKsiegowe::dataPowrotuNaPKPiR().empty());   // no return to the tax book
+    firmaprogramu::wybierz({{"PNS2022", true}});
     EXPECT_EQ(wywolaj("dataPowrotuNaPKPiR").asDate(), rt::Date(2025, 7, 1));   // the open year
-    f->rok = 2022;
-    EXPECT_EQ(FunkcjeKsiegowe::dataPowrotuNaPKPiR(), rt::Date(2022, 7, 1));    // the company's year
-    f->data = rt::Date(2022, 9, 1);
-    EXPECT_EQ(FunkcjeKsiegowe::dataPowrotuNaPKPiR(), rt::Date(2022, 9, 1));    // its own date
+    // The company of 2022 selected, while the variable names another year: the company's year.
+    std::filesystem::create_directories(katalog.path().toStdString() + "/2022");
+    tbl::Dictionary::instance().setYear(2022);
+    rt::Zmienne::instance().set("RokKsiegowy", 2022);
+    firmaprogramu::wybierz({{"RYCZALT", true}, {"PNS2022", true}});
+    rt::Zmienne::instance().set("RokKsiegowy", 2025);
+    EXPECT_EQ(FunkcjeKsiegowe::dataPowrotuNaPKPiR(), rt::Date(2022, 7, 1));
+    // A return date the company object holds wins.
+    firma->set("dataPowrotuNaPKPiR", rt::Date(2022, 9, 1));
+    EXPECT_EQ(FunkcjeKsiegowe::dataPowrotuNaPKPiR(), rt::Date(2022, 9, 1));
+    tbl::Dictionary::instance().setYear(2025);
 }
 
 TEST_F(FunkcjeKsiegoweTest, CopyRecordAppendsEveryFieldAndLeavesTheSourceAlone)
@@ -206,19 +189,18 @@ TEST_F(FunkcjeKsiegoweTest, CopyRecordAppendsEveryFieldAndLeavesTheSourceAlone)
 
 TEST_F(FunkcjeKsiegoweTest, CopyIntoAnOlderLayoutTakesTheCommonFieldsOnly)
 {
-    tbl::Dictionary::instance().declare(staryDziennik());
     tbl::WorkArea& w = wpis("FV 8", 2025, 5, 20, rt::Date(2025, 5, 19));
     ASSERT_TRUE(w.recLock());
     w.put("BRUTTO", *rt::Decimal::parse("10.00"));
     w.recUnlock();
-    ASSERT_TRUE(FunkcjeKsiegowe::copyRecord("WPISY", "DZIENNIK", false));
+    ASSERT_TRUE(FunkcjeKsiegowe::copyRecord("WPISY", "KSIEGASTARA", false));
     tbl::WorkArea& d = tbl::WorkAreas::instance().current();
+    EXPECT_EQ(d.alias(), "KSIEGASTARA");
     EXPECT_EQ(d.getC("NUMER_DOK"), "FV 8");
     EXPECT_EQ(d.getD("DATA"), rt::Date(2025, 5, 19));
     EXPECT_EQ(d.getC("BRUTTO"), "");   // a text field of that name is not filled with a number
     d.recUnlock();
     tbl::ZAMKNIJZBIOR();
-    tbl::Dictionary::instance().declare(ksiega("DZIENNIK"));
 }
 
 TEST_F(FunkcjeKsiegoweTest, MoveRecordDeletesTheSourceOnlyAfterACopy)

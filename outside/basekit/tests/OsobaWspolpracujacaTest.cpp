@@ -2,6 +2,7 @@
 // contributions are added to, read from the row itself (WSP_PESEL) or the selected row.
 #include "basekit/OsobaWspolpracujaca.h"
 
+#include "companykit/TabeleFirmy.h"
 #include "runtime/NameRegistry.h"
 #include "tables/Tables.h"
 
@@ -31,20 +32,16 @@ TEST(OsobaWspolpracujacaTest, AddedToTheOwnerTheRowNames)
     fs::create_directories(katalog / "2025");
     tbl::Dictionary::instance().setDataRoot(katalog);
     tbl::Dictionary::instance().setYear(2025);
-    tbl::TableDef t;
-    t.name = "WSPOLNIK_OW";
-    t.fileName = "WSPOLNIK_OW.dbf";
-    t.fields = {tbl::pola::C("PESEL", 11), tbl::pola::C("WSP_PESEL", 11)};
-    tbl::Dictionary::instance().declare(t);
     {
-        auto w = tbl::openTable(t);
+        // The owners' table of the year as the company library declares it.
+        auto w = tbl::openTable(companykit::TabelaWspolnik::definicja());
         ASSERT_TRUE(w->append());
         w->put("PESEL", std::string("02070803628"));
         w->put("WSP_PESEL", std::string("44051401359"));
         w->flush();
         w->recUnlock();
     }
-    const int n = tbl::OTWORZZBIOR("WSPOLNIK_OW");
+    const int n = tbl::OTWORZZBIOR("WSPOLNIK");
     ASSERT_GT(n, 0);
     EXPECT_TRUE(OsobaWspolpracujaca::doliczDo("44051401359"));
     EXPECT_TRUE(OsobaWspolpracujaca::doliczDo(" 44051401359 "));

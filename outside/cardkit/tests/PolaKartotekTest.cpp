@@ -22,7 +22,6 @@
 namespace {
 
 using namespace cardkit;
-using tbl::pola::C;
 
 // Every call of a hook with its arguments.
 struct Zapis {
@@ -340,14 +339,6 @@ TEST_F(PolaKartotekTest, WybieraczModalnyUstawiaWybranyWiersz)
     EXPECT_EQ(k->pobierzDana(), rt::Value(200));
 }
 
-// A stand-in book table when this program has no declaration of its own.
-void deklarujKsiege(const char* nazwa)
-{
-    if (!tbl::Dictionary::instance().find(nazwa))
-        tbl::Dictionary::instance().declare(
-            tbl::TableDef{nazwa, std::string(nazwa) + ".dbf", tbl::Folder::Year, {C("OPIS", 100), C("UWAGI", 100)}, {}, {}});
-}
-
 void dopisz(const char* tabela, const std::string& opis)
 {
     auto a = tbl::openTable(*tbl::Dictionary::instance().find(tabela));
@@ -359,8 +350,9 @@ void dopisz(const char* tabela, const std::string& opis)
 
 TEST_F(PolaKartotekTest, OpisZdarzeniaWyborIWpisanieUruchamiajaInneHaki)
 {
-    deklarujKsiege("WPISY");
-    deklarujKsiege("DZIENNIK");
+    // The book tables as declared (the book record in basekit).
+    ASSERT_NE(tbl::Dictionary::instance().find("WPISY"), nullptr);
+    ASSERT_NE(tbl::Dictionary::instance().find("DZIENNIK"), nullptr);
     dopisz("WPISY", "Zakup paliwa");
     dopisz("DZIENNIK", "  Sprzedaż towarów ");
     dopisz("DZIENNIK", "Zakup paliwa");

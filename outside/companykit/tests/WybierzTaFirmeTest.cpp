@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <tuple>
 #include <unistd.h>
 
 namespace {
@@ -46,8 +47,12 @@ protected:
         dopisz(2025, "Nowa", true, "NNNTTTTTTTTT", "P");
         f.reset();
         auto w = tbl::openTable(companykit::TabelaWspolnik::definicja());
-        for (int i = 0; i < 2; ++i) {
+        for (const auto& [nazwisko, imie, pesel] : {std::tuple{"Kowalski", "Jan", "80010112345"},
+                                                    std::tuple{"Nowak", "Anna", "85020254321"}}) {
             ASSERT_TRUE(w->append());
+            w->put("NAZWISKO", std::string(nazwisko));
+            w->put("IMIE", std::string(imie));
+            w->put("PESEL", std::string(pesel));
             w->recUnlock();
         }
     }
@@ -88,6 +93,15 @@ TEST_F(WybierzTaFirmeTest, FillsVariablesAndObjectsFromTheOpenYearRow)
     EXPECT_EQ(firma->IloscWspolnikow(), 2);
     EXPECT_EQ(firma->send("NAZWASKR", {}), rt::Value("Nowa"));
     EXPECT_EQ(firma->send("IloscWspolnikow", {}), rt::Value(2));
+    // The owners as the document lists read them: aWspolnik, one object per row in order.
+    const rt::Value wspolnicy = firma->send("aWspolnik", {});
+    ASSERT_TRUE(wspolnicy.isArray());
+    ASSERT_EQ(wspolnicy.asArray().size(), 2u);
+    const auto drugi = wspolnicy.asArray()[1].asObject();
+    ASSERT_TRUE(drugi);
+    EXPECT_EQ(drugi->send("nazwisko", {}), rt::Value("Nowak"));
+    EXPECT_EQ(drugi->send("imie", {}), rt::Value("Anna"));
+    EXPECT_EQ(drugi->send("pesel", {}), rt::Value("85020254321"));
     EXPECT_THROW(firma->send("NIEMA", {}), rt::Error);
     auto ustawienia = z.object<companykit::UstawieniaFirmy>("oUstawieniaFirmy");
     ASSERT_TRUE(ustawienia);
@@ -118,6 +132,7 @@ TEST_F(WybierzTaFirmeTest, AYearWithoutARowGivesACompanyWithNoData)
     EXPECT_FALSE(firma->wypelniona());
     EXPECT_EQ(firma->formaPrawna(), "");
     EXPECT_EQ(firma->IloscWspolnikow(), 0);
+    EXPECT_EQ(firma->send("aWspolnik", {}), rt::Value(rt::Array{}));
 }
 
 // The form of taxation as the books read it from the company object: the tax book is the

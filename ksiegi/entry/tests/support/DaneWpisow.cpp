@@ -10,22 +10,6 @@
 
 namespace testy {
 
-rt::Value FirmaTestowa::send(std::string_view m, std::span<const rt::Value>)
-{
-    for (const auto& [k, v] : czlonki)
-        if (rt::upper(k) == rt::upper(m))
-            return v;
-    return {};
-}
-
-bool FirmaTestowa::hasMember(std::string_view m) const
-{
-    for (const auto& [k, v] : czlonki)
-        if (rt::upper(k) == rt::upper(m))
-            return true;
-    return false;
-}
-
 KatalogDanych::KatalogDanych(int rok, int miesiac)
 {
     static std::atomic<int> licznik{0};
@@ -44,6 +28,7 @@ KatalogDanych::KatalogDanych(int rok, int miesiac)
     // settlements (a setting no column of the row holds).
     firma = firmaprogramu::wybierz({{"NIP", std::string("5260250274")}});
     firma->set("KsiegujRozrachunki", true);
+    ustawienia = firmaprogramu::ustawienia();
 }
 
 KatalogDanych::~KatalogDanych()

@@ -20,15 +20,6 @@
 
 namespace testy {
 
-// An object with named members, for the settings and options objects of the tests.
-class FirmaTestowa : public rt::Object {
-public:
-    std::string className() const override { return "Firma"; }
-    rt::Value send(std::string_view m, std::span<const rt::Value> a) override;
-    bool hasMember(std::string_view m) const override;
-    std::map<std::string, rt::Value> czlonki;
-};
-
 class KatalogDanych {
 public:
     explicit KatalogDanych(int rok = 2025, int miesiac = 3);
@@ -37,6 +28,7 @@ public:
     KatalogDanych& operator=(const KatalogDanych&) = delete;
     const std::filesystem::path& korzen() const { return korzen_; }
     std::shared_ptr<companykit::Firma> firma;   // the program's company object
+    std::shared_ptr<companykit::UstawieniaFirmy> ustawienia;   // and its settings object
 private:
     std::filesystem::path korzen_;
 };

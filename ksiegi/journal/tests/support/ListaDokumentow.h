@@ -1,12 +1,15 @@
 // Ground of the document-list tests: an offscreen application, scripted messages, a
-// temporary data root with the year 2025 open, the company, settings and options objects
-// the lists read, and book documents written straight into WPISY or DZIENNIK.
+// temporary data root with the year 2025 open, the program's company, settings and options
+// objects (the company selected from its FIRMA row), and book documents written straight
+// into WPISY or DZIENNIK.
 #pragma once
 
 #include "ksiegujDane.h"
 
 #include "basekit/Ewidencje.h"
+#include "companykit/tests/support/FirmaProgramu.h"
 #include "gui/Pilot.h"
+#include "optionkit/Opcje.h"
 #include "runtime/CodePage.h"
 #include "runtime/Messages.h"
 #include "runtime/Zmienne.h"
@@ -24,10 +27,6 @@
 namespace testy {
 
 inline rt::Decimal D(const char* t) { return *rt::Decimal::parse(t); }
-
-// A process-wide object (oFirma, oUstawieniaFirmy, Opcje) with named members, matched
-// without regard to case.
-using ObiektTestowy = ksieguj_testy::ObiektCzlonkow;
 
 struct Dok {
     Dok(std::string uid_, std::string numer_, int ksiega_ = 0, int rejestr_ = 0, const char* brutto_ = "0",
@@ -73,14 +72,11 @@ protected:
                               "Wrzesień", "Październik", "Listopad", "Grudzień"})
             miesiace.emplace_back(std::string(m));
         z.set("MiesiacE", rt::Value(miesiace));
-        firma = std::make_shared<ObiektTestowy>();
-        firma->czlonki = {{"pkpir", true}, {"ryczalt", false}, {"CzyWVAT", true}};
-        ustawienia = std::make_shared<ObiektTestowy>();
-        opcje = std::make_shared<ObiektTestowy>();
-        opcje->czlonki = {{"darkMode", false}};
-        z.set("oFirma", rt::Value(std::static_pointer_cast<rt::Object>(firma)));
-        z.set("oUstawieniaFirmy", rt::Value(std::static_pointer_cast<rt::Object>(ustawienia)));
-        z.set("Opcje", rt::Value(std::static_pointer_cast<rt::Object>(opcje)));
+        // A VAT payer keeping the tax book, selected as the program selects it; the options
+        // object with its defaults (light mode).
+        firma = firmaprogramu::wybierz();
+        ustawienia = firmaprogramu::ustawienia();
+        opcje = optionkit::Opcje::biezace();
         basekit::Ewidencje::wczytaj();
     }
 
@@ -97,6 +93,9 @@ protected:
         std::error_code ec;
         std::filesystem::remove_all(katalog, ec);
     }
+
+    // The company's row of the year with these columns, selected again as the program does.
+    void firmaZ(const firmaprogramu::Kolumny& kolumny) { firma = firmaprogramu::wybierz(kolumny); }
 
     // Appends the document to the table of the year; answers its record number.
     static std::uint32_t dopisz(std::string_view tabela, const Dok& d)
@@ -149,7 +148,9 @@ protected:
 
     std::filesystem::path katalog;
     std::shared_ptr<rt::ScriptedMessages> komunikaty;
-    std::shared_ptr<ObiektTestowy> firma, ustawienia, opcje;
+    std::shared_ptr<companykit::Firma> firma;
+    std::shared_ptr<companykit::UstawieniaFirmy> ustawienia;
+    std::shared_ptr<optionkit::Opcje> opcje;
 };
 
 } // namespace testy

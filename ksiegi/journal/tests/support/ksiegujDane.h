@@ -1,6 +1,6 @@
 // Fixtures of the posting and sales-record tests: a temporary data root with the open year
-// 2025 (month 3), the company and company-settings objects with members a test sets, and
-// entered documents written straight into WPISY.
+// 2025 (month 3), the program's company and company-settings objects, and entered
+// documents written straight into WPISY.
 #pragma once
 
 #include "companykit/tests/support/FirmaProgramu.h"
@@ -18,27 +18,6 @@
 #include <vector>
 
 namespace ksieguj_testy {
-
-// An object whose members are the entries of `czlonki` (names fold case).
-class ObiektCzlonkow : public rt::Object {
-public:
-    std::string className() const override { return "ObiektTestowy"; }
-    rt::Value send(std::string_view m, std::span<const rt::Value>) override
-    {
-        for (const auto& [k, v] : czlonki)
-            if (rt::upper(k) == rt::upper(m))
-                return v;
-        return {};
-    }
-    bool hasMember(std::string_view m) const override
-    {
-        for (const auto& [k, v] : czlonki)
-            if (rt::upper(k) == rt::upper(m))
-                return true;
-        return false;
-    }
-    std::map<std::string, rt::Value> czlonki;
-};
 
 class KatalogRoku {
 public:

@@ -31,30 +31,6 @@
 
 namespace testy {
 
-class ObiektTestowy : public rt::Object {
-public:
-    explicit ObiektTestowy(std::string klasa) : klasa_(std::move(klasa)) {}
-    std::string className() const override { return klasa_; }
-    rt::Value send(std::string_view m, std::span<const rt::Value>) override
-    {
-        auto it = czlonki.find(zloz(m));
-        return it == czlonki.end() ? rt::Value() : it->second;
-    }
-    bool hasMember(std::string_view m) const override { return czlonki.count(zloz(m)) > 0; }
-    void ustaw(std::string_view m, rt::Value v) { czlonki[zloz(m)] = std::move(v); }
-    std::map<std::string, rt::Value> czlonki;
-
-private:
-    static std::string zloz(std::string_view s)
-    {
-        std::string g;
-        for (char c : s)
-            g += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        return g;
-    }
-    std::string klasa_;
-};
-
 inline rt::Decimal D(const char* t) { return *rt::Decimal::parse(t); }
 
 // A built register as (NR, NUMER_DOK) in the order it is handed over: the work area must be

@@ -14,6 +14,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace firmaprogramu {
 
@@ -46,6 +47,26 @@ inline void zapisz(const Kolumny& kolumny)
         f->put(kolumna, wartosc);
     f->recUnlock();
     f->flush();
+}
+
+// WSPOLNIK of the open year made anew with these rows (none: a company with no owner data).
+inline void zapiszWspolnikow(const std::vector<Kolumny>& wiersze)
+{
+    auto w = tbl::openTable(companykit::TabelaWspolnik::definicja());
+    for (w->goTop(); !w->eof(); w->skip()) {
+        if (!w->recLock())
+            throw std::runtime_error("WSPOLNIK: wiersz zajęty");
+        w->deleteRecord();
+        w->recUnlock();
+    }
+    for (const Kolumny& kolumny : wiersze) {
+        if (!w->append())
+            throw std::runtime_error("WSPOLNIK: nie można dopisać wiersza");
+        for (const auto& [kolumna, wartosc] : kolumny)
+            w->put(kolumna, wartosc);
+        w->recUnlock();
+    }
+    w->flush();
 }
 
 // Writes the columns, runs the company selection and gives the company object it filled.

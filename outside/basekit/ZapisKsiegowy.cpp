@@ -1,10 +1,10 @@
 // The book document record declared once for WPISY, DZIENNIK and WPISYT: posting copies
 // records between them field by field, so all three are built from the same lists.
-#include "ksiegi/entry/ZapisKsiegowy.h"
+#include "basekit/ZapisKsiegowy.h"
 
 #include <stdexcept>
 
-namespace ksiegi {
+namespace basekit {
 
 namespace {
 
@@ -198,4 +198,4 @@ const tbl::Declare wpisyT{ZapisKsiegowy::definicja(ZapisKsiegowy::WPISYT)};
 
 } // namespace
 
-} // namespace ksiegi
+} // namespace basekit
