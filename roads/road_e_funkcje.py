@@ -26,7 +26,8 @@ NOTATKI = "Naciśnij jeśli chcesz edytować notatki firmy"
 DODAJ = "Dodaj nową funkcję"
 EDYTOR = "Edycja paska narzędzi"
 
-# The notices the first start shows in the main window, with the button that puts them off.
+# The notices the first start shows in the main window (the news, the backup never made and
+# the history of changes), with the button that puts them off.
 POWIADOMIENIA = {"O nowościach": "Zamknij", "Kopia bezpieczeństwa": "Odłóż", "Historia zmian": "Zamknij"}
 
 # The history of changes shipped in the program folder (InstPath): with it "Historia zmian"
@@ -39,26 +40,27 @@ def krotko(nazwa):
 
 
 def powiadomienia(d, m):
-    """The start-up notices: checked and put off; waits until none is left."""
-    import time
-    koniec = time.time() + 8
-    spokojnie = None
-    while time.time() < koniec:
+    """The start-up notices (each of them comes on this first start): checked and put off
+    as they come; then none is left."""
+    widziane = set()
+
+    def nastepne():
         kids = wewnetrzne(d, m)
         for c in kids:
             if c.title not in POWIADOMIENIA:
                 d.fail(f"an unexpected window {c} opened in the main window at the start")
-            sprawdz_wewnetrzne(d, m, c, front=False)
-            d.step(f"powiadomienie-{c.title}")
-            c.press(POWIADOMIENIA[c.title])
-            d.gone(c)
-            spokojnie = None
-        if not kids:
-            # No notice for 1.5 s: the start is over.
-            spokojnie = spokojnie or time.time()
-            if time.time() - spokojnie > 1.5:
-                break
-        time.sleep(0.2)
+        if kids:
+            return kids[0]
+        return None if len(widziane) < len(POWIADOMIENIA) else "koniec"
+    while True:
+        c = d.wait(nastepne, f"the start-up notices {sorted(set(POWIADOMIENIA) - widziane)}", 30)
+        if c == "koniec":
+            break
+        sprawdz_wewnetrzne(d, m, c, front=False)
+        d.step(f"powiadomienie-{c.title}")
+        c.press(POWIADOMIENIA[c.title])
+        d.gone(c)
+        widziane.add(c.title)
     zostaw_czysto(d, m, "the start-up notices")
 
 
