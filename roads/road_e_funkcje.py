@@ -8,7 +8,12 @@ On a company made as road a makes it (a natural person), in one run of the progr
   with no internal text) and closed as a user does; the main window is back alone;
 - through "Dodaj nową funkcję" -> "Edytuj" -> "Dodaj" the function picker puts every row of
   the catalogue FUNKCJE on the tool bar; each of these buttons is then pressed by the
-  function's name and what it opens is checked and closed the same way.
+  function's name and what it opens is checked and closed the same way;
+- the entries of the "Program" and "Pomoc" menus are chosen by mouse the same way; those
+  that open a web page must hand its address to the desktop's browser (a stand-in
+  xdg-open on the program's PATH writes it down). "Internetowa aktualizacja aplikacji" asks
+  the network and "Zakończ" ends the program: they are left out.
+Every failing function is named at the end; the road goes on after one fails.
 """
 import os
 import sys
@@ -115,10 +120,88 @@ def funkcje_na_pasek(d, m, funkcje):
     d.step("pasek-z-funkcjami")
 
 
+# Menu entries left out: the network update check and the end of the program.
+MENU_POMINIETE = ("Internetowa aktualizacja aplikacji", "Zakończ")
+# Menu entries that open a web page, with the address the browser must get.
+STRONY = {"Pomoc zdalna": "https://www.kalvero.pl/pomoc-zdalna", "Kalvero w Internecie": "https://www.kalvero.pl"}
+
+
+def przegladarka(d):
+    """A stand-in for the desktop's xdg-open that writes down each address it is given;
+    returns the extra environment of the program and the file of addresses."""
+    folder = os.path.join(d.root, "bin")
+    os.makedirs(folder, exist_ok=True)
+    zapis = os.path.join(d.root, "adresy.txt")
+    skrypt = os.path.join(folder, "xdg-open")
+    with open(skrypt, "w") as f:
+        f.write(f'#!/bin/sh\nprintf "%s\\n" "$1" >> "{zapis}"\n')
+    os.chmod(skrypt, 0o755)
+    return {"PATH": folder + os.pathsep + os.environ.get("PATH", "")}, zapis
+
+
+def adresy(zapis):
+    try:
+        with open(zapis, encoding="utf-8") as f:
+            return [x.strip() for x in f if x.strip()]
+    except FileNotFoundError:
+        return []
+
+
+def pozycje_menu(d, m):
+    """(menu, entry) of the "Program" and "Pomoc" menus, as their accessible names read."""
+    bar = d.wait(lambda: next(iter(m.controls("menu bar")), None), "the main window's menu bar", 10)
+    out = []
+    for i in range(bar.childCount):
+        t = bar.getChildAtIndex(i)
+        if t is None or t.name not in ("Program", "Pomoc"):
+            continue
+        for j in range(t.childCount):
+            pop = t.getChildAtIndex(j)
+            for k in range(pop.childCount if pop is not None else 0):
+                it = pop.getChildAtIndex(k)
+                if it is not None and it.getRoleName() == "menu item" and it.name:
+                    out.append((t.name, it.name))
+    if not out:
+        d.fail("the main window's menus 'Program' and 'Pomoc' hold no entries")
+    return out
+
+
+def wybierz_z_menu(d, m, menu, pozycja):
+    """Opens the menu by a click on its title and clicks the entry."""
+    import pyatspi
+    bar = next(iter(m.controls("menu bar")))
+    t = next(bar.getChildAtIndex(i) for i in range(bar.childCount) if bar.getChildAtIndex(i).name == menu)
+    d.click(t)
+
+    def pokazana():
+        for j in range(t.childCount):
+            pop = t.getChildAtIndex(j)
+            for k in range(pop.childCount if pop is not None else 0):
+                it = pop.getChildAtIndex(k)
+                if it is not None and it.name == pozycja and it.getState().contains(pyatspi.STATE_SHOWING):
+                    return it
+        return None
+    it = d.wait(pokazana, f"entry '{pozycja}' of menu '{menu}' to show", 10)
+    d.click(it)
+
+
+def strona(d, m, nazwa, akcja, adres, zapis):
+    """A web page: its address reaches the browser; no window or message of the program."""
+    przed = len(adresy(zapis))
+    akcja()
+    d.wait(lambda: len(adresy(zapis)) > przed, f"the browser to get the address of '{nazwa}'", 20)
+    dany = adresy(zapis)[przed]
+    if dany.rstrip("/") != adres.rstrip("/"):
+        d.fail(f"'{nazwa}' opened '{dany}' in the browser, '{adres}' expected")
+    d.log(f"'{nazwa}': the browser got {dany}")
+    zostaw_czysto(d, m, nazwa)
+
+
 def main(d):
+    srodowisko, zapis = przegladarka(d)
     with open(os.path.join(d.inst, "Poprawki.text"), "wb") as f:
         f.write(POPRAWKI.encode("cp1250"))
-    d.start()
+    d.start(env=srodowisko)
     m = nowa_firma(d, "firma", "osoba fizyczna", None, "Żółw Jan", "Usługi Żółw Jan Żółwiński",
                    nip("526025030"))
     powiadomienia(d, m)
@@ -138,6 +221,17 @@ def main(d):
     funkcje_na_pasek(d, m, funkcje)
     for f in funkcje:
         wyniki.sprawdz(f, lambda n=f: otworz_i_zamknij(d, m, n, lambda: m.press(n)))
+
+    # The menus.
+    for menu, pozycja in pozycje_menu(d, m):
+        nazwa = pozycja.split("\t")[0]
+        if nazwa in MENU_POMINIETE:
+            continue
+        akcja = (lambda a=menu, b=pozycja: wybierz_z_menu(d, m, a, b))
+        if nazwa in STRONY:
+            wyniki.sprawdz(f"{menu} / {nazwa}", lambda n=nazwa, a=akcja: strona(d, m, n, a, STRONY[n], zapis))
+        else:
+            wyniki.sprawdz(f"{menu} / {nazwa}", lambda n=nazwa, a=akcja: otworz_i_zamknij(d, m, f"{menu}-{n}", a))
     wyniki.koniec()
     d.stop()
 
