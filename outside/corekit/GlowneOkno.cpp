@@ -16,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QResizeEvent>
 
 #include <algorithm>
 #include <cxxabi.h>
@@ -57,20 +58,51 @@ private:
 
 namespace {
 
+// The window area; a background picture covers it whole at every size instead of
+// repeating in tiles.
+class ObszarMdi : public QMdiArea {
+public:
+    void ustawObraz(const QPixmap& p)
+    {
+        obraz_ = p;
+        dopasujObraz();
+    }
+    void ustawKolor(const QColor& c)
+    {
+        obraz_ = QPixmap();
+        setBackground(QBrush(c));
+    }
+protected:
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QMdiArea::resizeEvent(e);
+        dopasujObraz();
+    }
+private:
+    void dopasujObraz()
+    {
+        if (obraz_.isNull())
+            return;
+        const QSize s = viewport()->size();
+        setBackground(QBrush(s.isEmpty() ? obraz_ : obraz_.scaled(s, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    }
+    QPixmap obraz_;
+};
+
 class ObszarOkien : public gui::Kontrolka {
 public:
     explicit ObszarOkien(gui::Kontrolka* parent) : Kontrolka(parent, gui::Pos(0, 0), gui::Size(100, 100))
     {
-        mdi_ = new QMdiArea;
+        mdi_ = new ObszarMdi;
         mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         mdi_->setTabsClosable(true);
         mdi_->setTabsMovable(true);
         zainstaluj(mdi_);
     }
-    QMdiArea* mdi() const { return mdi_; }
+    ObszarMdi* mdi() const { return mdi_; }
 private:
-    QMdiArea* mdi_;
+    ObszarMdi* mdi_;
 };
 
 class PanelBoczny : public gui::Kontrolka {
@@ -219,14 +251,14 @@ void GlowneOkno::ustawKolorTla(const QColor& c)
 {
     kolorTla_ = c;
     bitmapaTla_ = false;
-    obszarMdi()->setBackground(QBrush(c));
+    static_cast<ObszarOkien*>(obszar_)->mdi()->ustawKolor(c);
 }
 
 void GlowneOkno::ustawBitmapeTla(const QPixmap& p)
 {
     kolorTla_.reset();
     bitmapaTla_ = true;
-    obszarMdi()->setBackground(QBrush(p));
+    static_cast<ObszarOkien*>(obszar_)->mdi()->ustawObraz(p);
 }
 
 gui::Size GlowneOkno::drawingAreaCurrentSize() const { return obszar_->currentSize(); }

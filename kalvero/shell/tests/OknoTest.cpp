@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QMdiArea>
+
 #include <QApplication>
 #include <QPalette>
 
@@ -400,6 +402,12 @@ TEST_F(OknoTest, TdiKeepsTheDefaultBackgroundEvenInDarkMode)
     opcje_->set("darkMode", false);
     Okno& m = otworz("MDI");
     EXPECT_TRUE(m.maBitmapeTla());
+    // The picture covers the whole window area, never repeated in tiles.
+    for (const QSize rozmiar : {QSize(1000, 600), QSize(1400, 900)}) {
+        m.obszarMdi()->resize(rozmiar);
+        const QSize obraz = m.obszarMdi()->background().texture().size();
+        EXPECT_EQ(obraz, m.obszarMdi()->viewport()->size());
+    }
 }
 
 // ---------------------------------------------------------------- tool bar
