@@ -39,6 +39,8 @@ void ToolBarPushButton::ustawPodpowiedz(const std::string& tekst)
 {
     helpLink = rt::Value(tekst);
     przycisk_->setToolTip(gui::qs(tekst));
+    // A button showing only its icon is known by its hint to screen readers and the roads.
+    przycisk_->setAccessibleName(gui::qs(tekst));
 }
 
 std::string ToolBarPushButton::podpowiedz() const { return helpLink.isText() ? helpLink.asText() : std::string(); }

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 
 #include <filesystem>
@@ -96,6 +97,22 @@ TEST(MenuIPasekTest, ToolBarLaysOutVisibleElementsByGroup)
     ukryty->activate = [&] { ++klikniecia; };
     ukryty->nacisnij();
     EXPECT_EQ(klikniecia, 1);
+    okno.Destroy();
+}
+
+TEST(MenuIPasekTest, IconButtonIsNamedByItsHint)
+{
+    testy::przygotujOkna();
+    corekit::GlowneOkno okno;
+    okno.create();
+    auto* pasek = new corekit::ToolBar(okno.klient(), gui::Pos(0, 0), gui::Size(400, 32));
+    auto* b = new corekit::ToolBarPushButton(pasek);
+    b->ustawBitmape(corekit::Bitmapa::wbudowana(2));
+    b->ustawPodpowiedz("Naciśnij jeśli chcesz zmienić okres księgowy");
+    pasek->createButton(b, 1);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b->widget());
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8("Naciśnij jeśli chcesz zmienić okres księgowy"));
     okno.Destroy();
 }
 
