@@ -475,6 +475,10 @@ TEST_F(PlanDziennikaTest, KlonTrafiaDoWpisowZNowymUID)
     ASSERT_NE(w, nullptr);
     EXPECT_NE(e->WorkSpace, p->WorkSpace);
     EXPECT_EQ(e->cNumerDokumentu, "FZ 7/2025");
+    // Its buttons and fields lie on nothing, "OK" included.
+    gui::Pilot::obsluzZdarzenia();
+    const auto n = gui::nakladajaceKontrolki(*e);
+    EXPECT_TRUE(n.empty()) << gui::opisz(n);
     // The journal row is where it stood and unchanged.
     EXPECT_TRUE(jest("DZIENNIK", "FZ 7/2025"));
     EXPECT_FALSE(jest("WPISY", "FZ 7/2025"));
