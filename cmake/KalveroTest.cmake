@@ -15,12 +15,19 @@ function(kalvero_add_test name)
                TIMEOUT 300)
 endfunction()
 
-# kalvero_add_module_tests(<module> LIBS <targets...>)
+# kalvero_add_module_tests(<module> LIBS <targets...> [SUPPORT_LIB <target>])
 # One test program per tests/*Test.cpp file of the current folder, named <module>_<File>.
+# The sources of tests/support are compiled into each, unless SUPPORT_LIB names a library
+# built from them (one that test programs of other folders link too).
 function(kalvero_add_module_tests module)
-  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "SUPPORT_LIB" "LIBS" ${ARGN})
   file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*Test.cpp)
-  file(GLOB test_support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/*.cpp)
+  if(T_SUPPORT_LIB)
+    set(test_support "")
+    list(APPEND T_LIBS ${T_SUPPORT_LIB})
+  else()
+    file(GLOB test_support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/*.cpp)
+  endif()
   foreach(src ${test_sources})
     get_filename_component(stem ${src} NAME_WE)
     kalvero_add_test(${module}_${stem} SOURCES ${src} ${test_support} LIBS ${T_LIBS})

@@ -4,8 +4,7 @@ for opening a function and closing what it opened.
 The checks of droga.py look at top-level windows; a window the program opens inside the
 main window is no X window of its own, so these helpers check it the same way through
 AT-SPI: shown, at least 150x50 and its layout's size (no control outside it), no two
-controls overlapping, lying in the main window, and in front (the control under its middle
-and under its title belongs to it).
+controls overlapping, lying in the main window, and in front (the keyboard focus is in it).
 
     from okna_wewnetrzne import wewnetrzne, sprawdz_wewnetrzne, otworz_i_zamknij
 
@@ -44,7 +43,8 @@ MESSAGE_BUTTONS = ("OK", "Nie", "Anuluj", "Zamknij", "Tak")
 
 
 def wewnetrzne(d, m):
-    """The titled windows shown inside the main window m (outermost ones only)."""
+    """The titled windows shown inside the main window m's area (the children of its
+    window area, a "layered pane"; the tool bar's captions are no windows)."""
     import pyatspi
     out = []
     stack = [m.acc]
@@ -59,10 +59,15 @@ def wewnetrzne(d, m):
                 c = a.getChildAtIndex(i)
                 if c is None or not c.getState().contains(pyatspi.STATE_SHOWING):
                     continue
-                if c.getRoleName() in CHILD_ROLES and (c.name or "").strip():
-                    out.append(Okno(d, c))
+                r = c.getRoleName()
+                if r == "layered pane":
+                    for j in range(c.childCount):
+                        k = c.getChildAtIndex(j)
+                        if k is not None and k.getRoleName() in CHILD_ROLES and \
+                                k.getState().contains(pyatspi.STATE_SHOWING):
+                            out.append(Okno(d, k))
                     continue
-                if c.getRoleName() in ("menu bar", "tool bar", "table", "tree", "list", "combo box"):
+                if r in ("menu bar", "tool bar", "table", "tree", "list", "combo box", "push button"):
                     continue
                 stack.append(c)
             except Exception:
@@ -70,48 +75,26 @@ def wewnetrzne(d, m):
     return out
 
 
-def _nalezy(acc, do):
-    """acc is `do` or lies inside it."""
-    x = acc
-    for _ in range(60):
-        if x is None:
-            return False
-        if x == do:
-            return True
-        try:
-            x = x.parent
-        except Exception:
-            return False
-    return False
-
-
 def w_przodzie(d, m, c):
-    """The child window c is in front: what lies under its middle and under its title
-    (the top edge, just inside) belongs to it."""
+    """The child window c is in front: the keyboard focus is in it. (The bridge's
+    hit-test takes the first child window under a point, not the topmost, so it cannot
+    tell which one lies in front; the window area gives the active one the focus.)"""
     import pyatspi
-    e = _extents(c.acc)
-    if not e:
-        return False
-    x, y, w, h = e
-    for px, py in ((x + w // 2, y + h // 2), (x + w // 2, y + 6)):
+    stack = [c.acc]
+    n = 0
+    while stack and n < 3000:
+        a = stack.pop()
+        n += 1
         try:
-            hit = m.acc.queryComponent().getAccessibleAtPoint(px, py, pyatspi.DESKTOP_COORDS)
+            st = a.getState()
+            if st.contains(pyatspi.STATE_FOCUSED):
+                return True
+            if not st.contains(pyatspi.STATE_SHOWING) and a != c.acc:
+                continue
+            stack.extend(a.getChildAtIndex(i) for i in range(a.childCount))
         except Exception:
-            hit = None
-        # Descend: the bridge may answer with a direct child only.
-        for _ in range(30):
-            if hit is None:
-                break
-            try:
-                deeper = hit.queryComponent().getAccessibleAtPoint(px, py, pyatspi.DESKTOP_COORDS)
-            except Exception:
-                deeper = None
-            if deeper is None or deeper == hit:
-                break
-            hit = deeper
-        if hit is not None and not _nalezy(hit, c.acc):
-            return False
-    return True
+            continue
+    return False
 
 
 def sprawdz_wewnetrzne(d, m, c, front=True):
@@ -130,7 +113,7 @@ def sprawdz_wewnetrzne(d, m, c, front=True):
         d.fail(f"window {c} at {e} lies outside the main window {me}", c)
     d._check_controls(c, e)
     if front and not d.wait(lambda: w_przodzie(d, m, c), "", 3, soft=True):
-        d.fail(f"window {c} opened behind another window in the main window", c)
+        d.fail(f"window {c} opened in the main window without the focus (not in front)", c)
 
 
 def sprawdz_komunikat(d, nazwa, q):
@@ -141,6 +124,16 @@ def sprawdz_komunikat(d, nazwa, q):
     for wzor, co in RAW_TEXTS:
         if wzor.search(tekst) or wzor.search(q.title or ""):
             d.fail(f"'{nazwa}' gave a message with {co}: '{q.title}': {tekst}", q)
+
+
+def sprawdz_tytul(d, nazwa, w):
+    """A window's title names it in words, with no internal text."""
+    t = (w.acc.name or "").strip()
+    if not POLISH.search(t):
+        d.fail(f"'{nazwa}' opened a window without a title: '{t}'", w)
+    for wzor, co in RAW_TEXTS:
+        if wzor.search(t):
+            d.fail(f"'{nazwa}' opened a window titled with {co}: '{t}'", w)
 
 
 def _otwarte(d, m):
@@ -215,31 +208,44 @@ def otworz_i_zamknij(d, m, nazwa, akcja, timeout=30):
         d.log(f"'{nazwa}': message '{q.title}': {q.text!r}, answered '{odp}'")
         opis = q.text
     elif rodzaj == "window":
-        w = d.window(lambda t: t == w.title, what=f"the window of '{nazwa}'")
-        if w.role == "alert":
-            return otworz_i_zamknij_komunikat(d, m, nazwa, w)
+        # Mapped and settled, then the checks of droga.py with the window in front.
+        d.wait(lambda: d.xid(w), f"window {w} of '{nazwa}' to be mapped on the display", 10)
+        _ustalone(d, w, nazwa)
+        d.awaited = w
+        d.check(front=w)
+        sprawdz_tytul(d, nazwa, w)
         d.step(f"{nazwa}-okno")
+        miejsce, opis = w.extents(), w.acc.name
         jak = _zamknij_okno(d, m, w, False)
-        d.log(f"'{nazwa}': window {w} {w.extents()}, closed by {jak}")
-        opis = w.title
+        d.log(f"'{nazwa}': window '{opis}' at {miejsce}, closed by {jak}")
     else:
-        # Its controls may still be laid out: the checks wait for its place to settle.
         d.wait(lambda: w.is_showing() and (_extents(w.acc) or (0, 0, 0, 0))[2] > 0,
                f"window {w} in the main window to show", 10)
+        _ustalone(d, w, nazwa)
         d.step(f"{nazwa}-okno")
         sprawdz_wewnetrzne(d, m, w)
+        sprawdz_tytul(d, nazwa, w)
+        miejsce = w.extents()
         jak = _zamknij_okno(d, m, w, True)
-        d.log(f"'{nazwa}': window {w} in the main window {w.extents()}, closed by {jak}")
+        d.log(f"'{nazwa}': window {w} in the main window at {miejsce}, closed by {jak}")
         opis = w.title
     zostaw_czysto(d, m, nazwa)
     return rodzaj, opis
 
 
-def otworz_i_zamknij_komunikat(d, m, nazwa, q):
-    d.step(f"{nazwa}-komunikat")
-    _odpowiedz(d, nazwa, q)
-    zostaw_czysto(d, m, nazwa)
-    return "message", q.text
+def _ustalone(d, w, nazwa):
+    """Waits until the window's place stays the same for a moment (it is laid out)."""
+    import time
+    ostatnie = [None]
+
+    def stoi():
+        e = _extents(w.acc)
+        same = e is not None and e == ostatnie[0]
+        ostatnie[0] = e
+        if not same:
+            time.sleep(0.15)
+        return same
+    d.wait(stoi, f"the window of '{nazwa}' to settle in its place", 10)
 
 
 def sprzataj(d, m):

@@ -284,7 +284,7 @@ void EdycjaFirmy::zaladuj()
 
     auto oFirma = rt::Zmienne::instance().object<companykit::Firma>("oFirma");
     if (oFirma && oFirma->formaPrawna() == "F" && tekst(Pole[23]->pobierzDana()) == "F") {
-        auto* b = new corekit::PrzyciskZIkona(drawingArea(), {0, 0}, {100, 25}, "     Dane właściciela", 79);
+        auto* b = new corekit::PrzyciskZIkona(drawingArea(), {0, 0}, {120, 25}, "     Dane właściciela", 79);
         b->create();
         b->activate = [] {
             const rt::Value args[] = {rt::Value(std::string()), rt::Value(false)};
@@ -616,7 +616,8 @@ void EdycjaFirmy::TworzPola()
     const int rok = rok_;
     const bool od2023 = rok >= 2023, przed2017 = rok < 2017, od2025 = rok >= 2025, w2022 = rok == 2022;
 
-    Rozmiar = corekit::LayoutManager::recommendedSize({690, 770}, {690, 570});
+    // Both tabs scroll their rows, so the window can be as low as the main window's area.
+    Rozmiar = corekit::LayoutManager::recommendedChildSize({690, 770}, {690, 400});
     WewnetrznyZbior = "FIRMA";
     Rekord = 1;
     aZbiornik.nowa(2);
@@ -640,9 +641,13 @@ void EdycjaFirmy::TworzPola()
     nPierwszyWiersz = y;
 
     auto napis = [](gui::Kontrolka* rodzic, int x, int wy, const char* t) { return new corekit::Napis(rodzic, {x, wy}, t); };
+    // A caption in two lines beside one field: two labels one line high each, so that
+    // they neither lie on each other nor on the next row's caption.
     auto napis2 = [&](gui::Kontrolka* rodzic, int x, int wy, const char* t1, const char* t2) {
-        napis(rodzic, x, wy + 10, t1);
-        napis(rodzic, x, wy - 5, t2);
+        for (auto [t, dy] : {std::pair{t1, 10}, std::pair{t2, -5}}) {
+            corekit::Napis* n = napis(rodzic, x, wy + dy, t);
+            n->setSize(gui::Size(n->currentSize().w, 15));
+        }
     };
     auto tekstowe = [](gui::Kontrolka* rodzic, int x, int wy, int w, int max) {
         return new corekit::PoleTekstowe(rodzic, {x, wy}, {w, 20}, max);
@@ -907,55 +912,56 @@ void EdycjaFirmy::TworzPola()
     Pole[176] = new corekit::PoleOpisu(rVat, {180, r}, {440, 40}, false, true);
     Pole[176]->create(1767);
 
-    // Second tab: seat address, straight on the page.
-    gui::Kontrolka* strona = oGrupaZakladek->zakladka[2];
-    y = Rozmiar.h - 130;
+    // Second tab: seat address, on a panel of its own that scrolls in a low window.
+    auto* strona = new corekit::Panel(oGrupaZakladek->zakladka[2], {5, 5}, {660, Rozmiar.h - 110});
+    y = std::max(Rozmiar.h - 135, 440);
     auto wiersz = [&](const char* etykieta, int n, gui::Kontrolka* k, const rt::Value& pomoc) {
         if (etykieta)
             napis(strona, 10, y, etykieta);
         k->create(pomoc);
         Pole[n] = k;
     };
-    wiersz("Kraj", 8, new corekit::PoleKraju(strona, {120, y - 180}, {180, 200}), 245);
+    wiersz("Kraj", 8, new corekit::PoleKraju(strona, {130, y - 180}, {180, 200}), 245);
     y -= 30;
-    wiersz("Województwo", 9, new corekit::PoleWojewodztwa(strona, {120, y - 180}, {200, 200}), 246);
+    wiersz("Województwo", 9, new corekit::PoleWojewodztwa(strona, {130, y - 180}, {200, 200}), 246);
     y -= 30;
-    wiersz("Powiat", 10, tekstowe(strona, 120, y, 200, 30), 247);
+    wiersz("Powiat", 10, tekstowe(strona, 130, y, 190, 30), 247);
     y -= 30;
-    wiersz("Gmina", 11, tekstowe(strona, 120, y, 200, 30), 248);
+    wiersz("Gmina", 11, tekstowe(strona, 130, y, 190, 30), 248);
     y -= 30;
-    wiersz("Ulica", 12, tekstowe(strona, 120, y, 200, 50), 249);
+    wiersz("Ulica", 12, tekstowe(strona, 130, y, 190, 50), 249);
     napis(strona, 330, y, "Numer domu");
     wiersz(nullptr, 13, tekstowe(strona, 420, y, 50, 7), 250);
     napis(strona, 480, y, "Numer lokalu");
     wiersz(nullptr, 14, tekstowe(strona, 570, y, 50, 7), 251);
     y -= 30;
-    wiersz("Miejscowość", 15, tekstowe(strona, 120, y, 200, 30), 252);
+    wiersz("Miejscowość", 15, tekstowe(strona, 130, y, 190, 30), 252);
     napis(strona, 330, y, "Kod");
     wiersz(nullptr, 16, new corekit::PoleKodu(strona, {370, y}), 253);
     y -= 30;
-    wiersz("Poczta", 17, tekstowe(strona, 120, y, 200, 30), 254);
+    wiersz("Poczta", 17, tekstowe(strona, 130, y, 190, 30), 254);
     y -= 30;
-    wiersz("ILN/GLN", 22, new corekit::PoleIln(strona, {120, y}, {200, 20}), std::string("Wprowadź numer ILN/GLN siedziby"));
+    wiersz("ILN/GLN", 22, new corekit::PoleIln(strona, {130, y}, {200, 20}), std::string("Wprowadź numer ILN/GLN siedziby"));
     y -= 30;
-    wiersz("Endpoint", 26, new corekit::PoleEndpoint(strona, {120, y}, {200, 20}), std::string("Wprowadź numer Endpoint"));
+    wiersz("Endpoint", 26, new corekit::PoleEndpoint(strona, {130, y}, {200, 20}), std::string("Wprowadź numer Endpoint"));
     y -= 30;
-    wiersz("Telefon/fax", 30, tekstowe(strona, 120, y, 300, 60), 358);
+    wiersz("Telefon/fax", 30, tekstowe(strona, 130, y, 300, 60), 358);
     y -= 30;
-    wiersz("E-mail", 43, new corekit::PoleEmail(strona, {120, y}, {300, 20}, 60), 95);
+    wiersz("E-mail", 43, new corekit::PoleEmail(strona, {130, y}, {300, 20}, 60), 95);
     y -= 30;
     napis2(strona, 10, y, "E-mail do kontaktu", "z Urzędem Skarbowym");
-    wiersz(nullptr, 223, new corekit::PoleEmail(strona, {120, y}, {300, 20}, 60), 1840);
+    wiersz(nullptr, 223, new corekit::PoleEmail(strona, {130, y}, {300, 20}, 60), 1840);
     y -= 30;
     napis2(strona, 10, y, "Miejsce prowadzenia", "działalności");
-    wiersz(nullptr, 60, tekstowe(strona, 120, y, 530, 100), 1197);
+    wiersz(nullptr, 60, tekstowe(strona, 130, y, 510, 100), 1197);
     y -= 30;
-    wiersz("Oddział firmy", 123, tekstowe(strona, 120, y, 530, 100), rt::Value());
+    wiersz("Oddział firmy", 123, tekstowe(strona, 130, y, 510, 100), rt::Value());
     y -= 30;
     napis2(strona, 10, y, "Adres", "korespondencyjny");
-    wiersz(nullptr, 205, tekstowe(strona, 120, y, 530, 200), 1830);
+    wiersz(nullptr, 205, tekstowe(strona, 130, y, 510, 200), 1830);
 
     panel->arrange();
+    strona->arrange();
     zmianaVAT();
 
     if (lNowaFirma_ || lNowyRok_) {

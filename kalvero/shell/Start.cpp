@@ -10,6 +10,7 @@
 #include "corekit/Siec.h"
 #include "corekit/SkrotyKlawiszowe.h"
 #include "corekit/Ustawienia.h"
+#include "corekit/Zip.h"
 #include "gui/Aplikacja.h"
 #include "gui/DpiScale.h"
 #include "gui/OknoBazowe.h"
@@ -91,6 +92,28 @@ void zakonczLadowanie()
 {
     if (auto a = oApp())
         a->ZakonczLadowanie();
+}
+
+// A restore killed while it swapped the data root's contents is finished or rolled back
+// before anything reads the data; false when it could not be (reported).
+bool przywracanieNieudane = false;
+
+void dokonczPrzerwanePrzywracanie()
+{
+    const std::string korzen = zm().text("KatalogKorzenia");
+    std::error_code ec;
+    if (korzen.empty() || !fs::is_directory(korzen, ec))
+        return;
+    const corekit::zip::StanZamiany stan = corekit::zip::dokonczZamiane(korzen);
+    if (!stan.byla)
+        return;
+    rt::Diagnostyka::trace(stan.opis);
+    if (stan.dokonczona) {
+        rt::POWIADOMIENIE(stan.opis + ".");
+    } else {
+        przywracanieNieudane = true;
+        rt::NIEPOWODZENIE(stan.opis + ".");
+    }
 }
 
 void ustawNapis(const std::string& napis)
@@ -253,6 +276,7 @@ void Start::Inicjalizacja(const std::string& argument1, const std::string& argum
         INICJALIZACJALOCK();
         zablokowano = true;
     }
+    dokonczPrzerwanePrzywracanie();
 
     PoNazwie::klasowa("SystemPomocy", "New", {}, false);
     PoNazwie::klasowa("SystemPomocy", "start", {}, false);
@@ -419,7 +443,7 @@ void Start::konserwacja()
     }
     // Damage left by killed writers, full disks or foreign tools is repaired before the
     // tables are opened; what cannot be repaired without guessing fails the run.
-    bool dobrze = true;
+    bool dobrze = !przywracanieNieudane;
     std::vector<fs::path> foldery{fs::path(korzen) / "Tabele"};
     for (int rok : DaneRoczne::dostepneLata())
         foldery.push_back(DaneRoczne::katalogRoku(rok));

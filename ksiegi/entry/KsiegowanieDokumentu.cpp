@@ -6,6 +6,7 @@
 #include "basekit/FunkcjeKsiegowe.h"
 #include "ksiegi/entry/ZapisKsiegowy.h"
 #include "runtime/NameRegistry.h"
+#include "tables/Dbf.h"
 #include "tables/Tables.h"
 
 #include <optional>
@@ -134,9 +135,11 @@ KsiegowanieDokumentu::Wynik przenies(tbl::WorkArea& zrodlo, std::string_view cel
         otwarty->uidy.insert(uid);
     if (auto& hak = KsiegowanieDokumentu::poSkopiowaniu())
         hak();
+    tbl::punktKontrolny("ksiegowanie.skopiowany");
     tbl::WorkAreas::instance().select(zrodlo.number());
     zrodlo.goTo(rekord);
     zrodlo.deleteRecord();
+    tbl::punktKontrolny("ksiegowanie.przeniesiony");
     return Wynik::Przeniesiony;
 }
 

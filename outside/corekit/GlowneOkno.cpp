@@ -397,6 +397,28 @@ void GlowneOkno::usun(QObject* uchwyt)
         OdswiezMenu();
 }
 
+std::optional<gui::Size> GlowneOkno::miejsceNaOkno() const
+{
+    if (!status() || !ramka_->isVisible())
+        return std::nullopt;
+    QSize s = obszarMdi()->viewport()->size();
+    if (!zakladki()) {
+        // What a frame takes around its window, measured on a frame of this style (a frame
+        // without a parent draws no title bar, so it gets a stand-in one).
+        class Staly : public QWidget {
+        public:
+            QSize sizeHint() const override { return QSize(1000, 1000); }
+        };
+        QWidget rodzic;
+        auto* probna = new QMdiSubWindow(&rodzic);
+        probna->setWidget(new Staly);
+        s -= probna->sizeHint() - QSize(1000, 1000);
+    }
+    if (s.width() <= 0 || s.height() <= 0)
+        return std::nullopt;
+    return gui::Size(gui::DpiScale::DeScale(s.width()), gui::DpiScale::DeScale(s.height()));
+}
+
 std::vector<gui::OknoBazowe*> GlowneOkno::childList() const
 {
     std::vector<gui::OknoBazowe*> v;

@@ -102,6 +102,10 @@ public:
     // Makes the child the application's active window and gives it the focus.
     void ustawFokusAplikacji(gui::OknoBazowe& o);
     gui::OknoBazowe* aktywne() const;
+    // The largest drawing area a child window can have and still show whole in the area
+    // (its frame's title bar and borders taken off), form pixels; none while the main
+    // window is not shown.
+    std::optional<gui::Size> miejsceNaOkno() const;
 
     virtual int IloscOkien();
     virtual rt::Value setInputFocus();

@@ -3,11 +3,16 @@
 
 #include "runtime/CodePage.h"
 #include "runtime/Error.h"
+#include "tables/Dbf.h"
 
 #include <zlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <optional>
 #include <unistd.h>
 #include <fstream>
 #include <iterator>
@@ -284,6 +289,7 @@ int rozpakuj(const fs::path& archiwum, const fs::path& cel, std::uint64_t limit)
         if (!out)
             throw rt::Error("Nie można zapisać pliku " + cala.generic_string());
         ++plikow;
+        tbl::punktKontrolny("rozpakowywanie.plik");
     }
     return plikow;
 }
@@ -337,38 +343,257 @@ Rozpakowane::~Rozpakowane()
     fs::remove_all(nowe_, ec);
 }
 
+namespace {
+
+// The swap's marker: one line a field, written to a side file, synced and renamed over.
+fs::path plikZnacznika(const fs::path& cel) { return cel.parent_path() / ("." + cel.filename().string() + ".zamiana"); }
+
+struct Znacznik {
+    std::string faza;   // "stare": old entries moving out; "nowe": new moving in; "koniec": cleaning up
+    std::string stare, nowe;   // folder names beside the target
+    std::vector<std::string> zachowaj;
+};
+
+void synchronizujKatalog(const fs::path& katalog)
+{
+    const int fd = ::open(katalog.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+void zapiszZnacznik(const fs::path& cel, const Znacznik& z)
+{
+    const fs::path plik = plikZnacznika(cel);
+    const fs::path tymczasowy = plik.string() + ".tmp";
+    std::string tekst = "faza=" + z.faza + "\nstare=" + z.stare + "\nnowe=" + z.nowe + "\n";
+    for (const std::string& n : z.zachowaj)
+        tekst += "zachowaj=" + n + "\n";
+    tekst += "koniec\n";
+    const int fd = ::open(tymczasowy.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    bool dobrze = fd >= 0;
+    if (dobrze) {
+        std::size_t zapisane = 0;
+        while (dobrze && zapisane < tekst.size()) {
+            const ssize_t n = ::write(fd, tekst.data() + zapisane, tekst.size() - zapisane);
+            dobrze = n > 0;
+            if (dobrze)
+                zapisane += static_cast<std::size_t>(n);
+        }
+        dobrze = ::fsync(fd) == 0 && dobrze;
+        dobrze = ::close(fd) == 0 && dobrze;
+    }
+    std::error_code ec;
+    if (dobrze)
+        fs::rename(tymczasowy, plik, ec);
+    if (!dobrze || ec) {
+        fs::remove(tymczasowy, ec);
+        throw rt::Error("Nie można zapisać pliku " + plik.generic_string());
+    }
+    synchronizujKatalog(cel.parent_path());
+}
+
+// The marker as written; nullopt when there is none, or it is incomplete (never renamed into
+// place whole, so never written: a leftover side file).
+std::optional<Znacznik> czytajZnacznik(const fs::path& cel)
+{
+    std::ifstream in(plikZnacznika(cel), std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    Znacznik z;
+    bool kompletny = false;
+    for (std::string w; std::getline(in, w);) {
+        if (w == "koniec") {
+            kompletny = true;
+            break;
+        }
+        const std::size_t rowne = w.find('=');
+        if (rowne == std::string::npos)
+            continue;
+        const std::string klucz = w.substr(0, rowne), wartosc = w.substr(rowne + 1);
+        if (klucz == "faza")
+            z.faza = wartosc;
+        else if (klucz == "stare")
+            z.stare = wartosc;
+        else if (klucz == "nowe")
+            z.nowe = wartosc;
+        else if (klucz == "zachowaj")
+            z.zachowaj.push_back(wartosc);
+    }
+    if (!kompletny)
+        return Znacznik{"?", {}, {}, {}};
+    return z;
+}
+
+bool nazwaZachowana(const std::vector<std::string>& zachowaj, const fs::path& nazwa)
+{
+    const std::string n = rt::upper(nazwa.string());
+    return std::any_of(zachowaj.begin(), zachowaj.end(), [&](const std::string& z) { return rt::upper(z) == n; });
+}
+
+// Moves every entry of `z` (but the kept names) into `do_`; an entry already there is a
+// conflict that stops it. Empty, or the reason.
+std::string przeniesWszystko(const fs::path& z, const fs::path& do_, const std::vector<std::string>& zachowaj)
+{
+    std::error_code ec;
+    if (!fs::is_directory(z, ec))
+        return {};
+    std::vector<fs::path> nazwy;
+    for (const auto& e : fs::directory_iterator(z, ec))
+        if (!nazwaZachowana(zachowaj, e.path().filename()))
+            nazwy.push_back(e.path().filename());
+    if (ec)
+        return "Nie można odczytać katalogu " + z.generic_string() + ": " + ec.message();
+    for (const fs::path& n : nazwy) {
+        if (fs::exists(fs::symlink_status(do_ / n, ec)))
+            return "W katalogu " + do_.generic_string() + " jest już " + n.generic_string();
+        fs::rename(z / n, do_ / n, ec);
+        if (ec)
+            return "Nie można przenieść " + (z / n).generic_string() + ": " + ec.message();
+    }
+    return {};
+}
+
+// The pid in a side folder's name ".<cel>.<rodzaj>-<pid>-<time>-<n>"; 0 when it is no such name.
+long pidFolderuObok(const std::string& nazwa, const std::string& przedrostek)
+{
+    if (nazwa.compare(0, przedrostek.size(), przedrostek) != 0)
+        return 0;
+    const std::string reszta = nazwa.substr(przedrostek.size());
+    const std::size_t minus = reszta.find('-');
+    if (minus == 0 || minus == std::string::npos || reszta.substr(0, minus).find_first_not_of("0123456789") != std::string::npos ||
+        minus > 9)
+        return 0;
+    return std::stol(reszta.substr(0, minus));
+}
+
+bool procesZyje(long pid)
+{
+    return pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+} // namespace
+
+StanZamiany dokonczZamiane(const fs::path& celPodany)
+{
+    const fs::path cel = bezKoncowego(celPodany);
+    StanZamiany stan;
+    std::error_code ec;
+    const fs::path rodzic = cel.parent_path().empty() ? fs::path(".") : cel.parent_path();
+    const std::optional<Znacznik> znacznik = czytajZnacznik(cel);
+    // A swap still running in another process is its own to finish.
+    if (znacznik && znacznik->faza != "?") {
+        const long pid = pidFolderuObok(znacznik->stare, "." + cel.filename().string() + ".stare-");
+        if (pid > 0 && pid != ::getpid() && procesZyje(pid))
+            return stan;
+    }
+    if (znacznik) {
+        stan.byla = true;
+        const fs::path stare = rodzic / znacznik->stare, nowe = rodzic / znacznik->nowe;
+        std::string blad;
+        if (znacznik->faza == "stare") {
+            // Cut off while the old entries moved out: they go back, the unpacked copy goes.
+            blad = przeniesWszystko(stare, cel, znacznik->zachowaj);
+            stan.nowe = false;
+        } else if (znacznik->faza == "nowe") {
+            // Every old entry was out: the rest of the new ones move in.
+            blad = przeniesWszystko(nowe, cel, znacznik->zachowaj);
+            stan.nowe = true;
+        } else if (znacznik->faza == "koniec") {
+            stan.nowe = true;
+        } else {
+            blad = "Znacznik " + plikZnacznika(cel).generic_string() + " jest nieczytelny";
+        }
+        if (blad.empty()) {
+            if (!znacznik->stare.empty())
+                fs::remove_all(stare, ec);
+            if (!znacznik->nowe.empty())
+                fs::remove_all(nowe, ec);
+            fs::remove(plikZnacznika(cel), ec);
+            stan.dokonczona = true;
+            stan.opis = std::string("Przerwana wymiana danych w katalogu ") + cel.generic_string() +
+                        (stan.nowe ? " została dokończona: katalog zawiera dane z kopii"
+                                   : " została cofnięta: katalog zawiera poprzednie dane");
+        } else {
+            stan.opis = "Przerwanej wymiany danych w katalogu " + cel.generic_string() +
+                        " nie udało się dokończyć: " + blad + ". Znacznik " + plikZnacznika(cel).generic_string() +
+                        " pozostał";
+            return stan;
+        }
+    }
+    // Side files no swap needs any more: an unwritten marker, copies unpacked by a process
+    // that is gone, and empty folders of swaps that never moved anything. A folder of old
+    // data is never removed here: without a marker it may be the only copy.
+    fs::remove(plikZnacznika(cel).string() + ".tmp", ec);
+    const std::string nazwa = "." + cel.filename().string() + ".";
+    for (const auto& e : fs::directory_iterator(rodzic, ec)) {
+        const std::string n = e.path().filename().string();
+        std::error_code e2;
+        if (const long pid = pidFolderuObok(n, nazwa + "nowe-"); pid > 0 && !procesZyje(pid))
+            fs::remove_all(e.path(), e2);
+        else if (const long pidStarych = pidFolderuObok(n, nazwa + "stare-"); pidStarych > 0 && !procesZyje(pidStarych))
+            fs::remove(e.path(), e2);   // only when empty
+    }
+    return stan;
+}
+
 void Rozpakowane::zamien(const std::vector<std::string>& zachowaj)
 {
     const fs::path& cel = cel_;
     const fs::path& nowe = nowe_;
-    const auto zachowany = [&](const fs::path& nazwa) {
-        const std::string n = rt::upper(nazwa.string());
-        return std::any_of(zachowaj.begin(), zachowaj.end(), [&](const std::string& z) { return rt::upper(z) == n; });
-    };
+    const auto zachowany = [&](const fs::path& nazwa) { return nazwaZachowana(zachowaj, nazwa); };
     std::error_code ec;
     fs::create_directories(cel, ec);
+    // A swap an earlier process left cut off is settled first.
+    if (const StanZamiany s = dokonczZamiane(cel); s.byla && !s.dokonczona)
+        throw rt::Error(s.opis);
     const fs::path stare = obok(cel, "stare");
+    Znacznik znacznik{"stare", stare.filename().string(), nowe.filename().string(), zachowaj};
     std::vector<fs::path> przeniesioneStare, przeniesioneNowe;
     std::string blad;
     if (!fs::is_directory(nowe, ec))
         blad = "Brak rozpakowanych danych";
     else if (!fs::create_directory(stare, ec))
         blad = "Nie można utworzyć katalogu " + stare.generic_string() + ": " + ec.message();
-    if (blad.empty())
-        for (const auto& e : fs::directory_iterator(cel, ec)) {
-            const fs::path n = e.path().filename();
-            if (zachowany(n))
-                continue;
+    bool zZnacznikiem = false;
+    if (blad.empty()) {
+        try {
+            zapiszZnacznik(cel, znacznik);
+            zZnacznikiem = true;
+        } catch (const std::exception& e) {
+            blad = e.what();
+        }
+    }
+    if (blad.empty()) {
+        std::vector<fs::path> nazwy;
+        for (const auto& e : fs::directory_iterator(cel, ec))
+            if (!zachowany(e.path().filename()))
+                nazwy.push_back(e.path().filename());
+        if (ec)
+            blad = "Nie można odczytać katalogu " + cel.generic_string() + ": " + ec.message();
+        for (const fs::path& n : nazwy) {
+            if (!blad.empty())
+                break;
             fs::rename(cel / n, stare / n, ec);
             if (ec) {
                 blad = "Nie można przenieść " + (cel / n).generic_string() + ": " + ec.message();
                 break;
             }
             przeniesioneStare.push_back(n);
+            tbl::punktKontrolny("przywracanie.stare");
         }
-    if (blad.empty() && ec)
-        blad = "Nie można odczytać katalogu " + cel.generic_string() + ": " + ec.message();
-    if (blad.empty())
+    }
+    if (blad.empty()) {
+        try {
+            znacznik.faza = "nowe";
+            zapiszZnacznik(cel, znacznik);
+        } catch (const std::exception& e) {
+            blad = e.what();
+        }
+    }
+    if (blad.empty()) {
+        tbl::punktKontrolny("przywracanie.wymiana");
         for (const auto& e : fs::directory_iterator(nowe, ec)) {
             const fs::path n = e.path().filename();
             if (zachowany(n))
@@ -379,10 +604,20 @@ void Rozpakowane::zamien(const std::vector<std::string>& zachowaj)
                 break;
             }
             przeniesioneNowe.push_back(n);
+            tbl::punktKontrolny("przywracanie.nowe");
         }
+    }
     if (blad.empty()) {
+        // From here the new contents stand whatever happens; only the side folders remain.
+        try {
+            znacznik.faza = "koniec";
+            zapiszZnacznik(cel, znacznik);
+        } catch (const std::exception&) {
+        }
+        tbl::punktKontrolny("przywracanie.koniec");
         fs::remove_all(stare, ec);
         fs::remove_all(nowe, ec);
+        fs::remove(plikZnacznika(cel), ec);
         return;
     }
     // Put everything back as it was.
@@ -397,10 +632,22 @@ void Rozpakowane::zamien(const std::vector<std::string>& zachowaj)
         fs::rename(stare / n, cel / n, e2);
         cofniete = cofniete && !e2;
     }
-    if (cofniete)
+    if (cofniete) {
         fs::remove_all(stare, ec);
-    else
+        if (zZnacznikiem)
+            fs::remove(plikZnacznika(cel), ec);
+    } else if (zZnacznikiem) {
+        // The unpacked copy goes with this object: the next start may only bring the old
+        // entries back, and stops at any name taken, leaving the old folder as it is.
+        znacznik.faza = "stare";
+        try {
+            zapiszZnacznik(cel, znacznik);
+        } catch (const std::exception&) {
+        }
         blad += ". Poprzednie dane pozostały w katalogu " + stare.generic_string();
+    } else {
+        blad += ". Poprzednie dane pozostały w katalogu " + stare.generic_string();
+    }
     throw rt::Error(blad);
 }
 

@@ -67,6 +67,20 @@ private:
     int plikow_ = 0;
 };
 
+// The swap is journalled in a marker file beside `cel` (".<cel>.zamiana"): while the old
+// entries move out the marker says so and a swap cut off there is rolled back; once they
+// are all out it says the new ones are moving in and a swap cut off then is finished. So
+// a process killed anywhere in a swap leaves the old contents whole or the new whole,
+// once `dokonczZamiane` has run on the folder (the programs run it at start-up, holding
+// the data root's lock, and before a restore).
+struct StanZamiany {
+    bool byla = false;        // a swap cut off by a killed process was found
+    bool dokonczona = false;  // and the folder now holds one whole side
+    bool nowe = false;        // the side it holds: the new contents (else the old)
+    std::string opis;         // what was found and done (Polish, names the folder)
+};
+StanZamiany dokonczZamiane(const std::filesystem::path& cel);
+
 // Replaces the contents of `cel` with the archive's: unpacked and checked in a folder beside
 // `cel` first, then the entries swapped by renames. Top-level names in `zachowaj` (compared
 // case-insensitively) stay as they are in `cel` and are not taken from the archive. Any

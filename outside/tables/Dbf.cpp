@@ -632,6 +632,33 @@ std::uint32_t DbfFile::rekordyPozaLicznikiem() const
     return 0;
 }
 
+std::uint64_t DbfFile::bajtyZaLicznikiem() const
+{
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0)
+        throw TableError("Nie można odczytać tabeli " + path_.string() + ": " + std::strerror(errno));
+    const off_t koniec = static_cast<off_t>(headerLength_) + static_cast<off_t>(count_) * static_cast<off_t>(recordLength_);
+    if (st.st_size <= koniec)
+        return 0;
+    if (st.st_size == koniec + 1) {
+        char znak = 0;
+        if (bajty::readAll(fd_, &znak, 1, koniec) == 1 && znak == dbf::EndOfFile)
+            return 0;
+    }
+    return static_cast<std::uint64_t>(st.st_size - koniec);
+}
+
+void DbfFile::obetnijZaLicznikiem()
+{
+    wymagajZapisu();
+    if (rekordyPozaLicznikiem())
+        throw TableError("Tabela " + path_.string() + " zawiera rekordy z danymi poza licznikiem nagłówka");
+    const off_t koniec = static_cast<off_t>(headerLength_) + static_cast<off_t>(count_) * static_cast<off_t>(recordLength_);
+    const char znak = dbf::EndOfFile;
+    if (::ftruncate(fd_, koniec) != 0 || !bajty::writeAll(fd_, &znak, 1, koniec) || ::fsync(fd_) != 0)
+        throw TableError("Nie można zapisać tabeli " + path_.string() + ": " + std::strerror(errno));
+}
+
 void DbfFile::ustawLicznik(std::uint32_t n)
 {
     wymagajZapisu();

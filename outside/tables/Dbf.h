@@ -74,7 +74,13 @@ std::filesystem::path temporarySibling(const std::filesystem::path& path, const 
 // hook gets the point's name. Points: "dopisanie.rekord" (a new record written, its count
 // not yet), "dopisanie.licznik" (the count written), "przebudowa.kopia" (a widened copy
 // written beside the table, not yet renamed), "notatka.licznik" (a memo file's counter
-// moved on, the text not yet written). No hook in the programs.
+// moved on, the text not yet written); in the programs' code: "ksiegowanie.skopiowany" (a
+// document copied into its target table, its source not yet deleted),
+// "ksiegowanie.przeniesiony" (the source deleted), "rozpakowywanie.plik" (an archive entry
+// unpacked), "przywracanie.stare" (an old entry of the data moved aside by a restore),
+// "przywracanie.wymiana" (every old entry aside, no new one in yet), "przywracanie.nowe" (a
+// restored entry moved in), "przywracanie.koniec" (all in, the side folders not yet
+// removed). No hook in the programs.
 void ustawPunktKontrolny(void (*hook)(const char* punkt));
 void punktKontrolny(const char* punkt);
 
@@ -116,6 +122,13 @@ public:
     // record with data in the file is counted (0: none). Blank whole records at the end (a
     // killed append) are not counted in.
     std::uint32_t rekordyPozaLicznikiem() const;
+    // Bytes past the counted records other than one end mark: what an append killed before
+    // its count leaves (a blank or part record). The table layer reads past them, other
+    // readers take them for a row.
+    std::uint64_t bajtyZaLicznikiem() const;
+    // Cuts them off, the end mark after the last counted record (maintenance; sole use, and
+    // only once no record with data lies past the count).
+    void obetnijZaLicznikiem();
     // Writes `n` as the header's record count (maintenance; sole use). The end mark follows
     // the last record when the file ends there.
     void ustawLicznik(std::uint32_t n);

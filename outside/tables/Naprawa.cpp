@@ -171,6 +171,29 @@ RaportNaprawy sprawdzTabele(const fs::path& dbf, bool napraw, bool usunPuste)
         dodaj(r, dbf, std::move(opis), ok);
     }
 
+    // Past the counted records: the blank or part record of an append killed before its
+    // count. The table layer reads past it; other readers take it for a row, so it goes.
+    // (Only once no record with data lies there: those are counted in first.)
+    if (const std::uint64_t reszta = plik->rekordyPozaLicznikiem() ? 0 : plik->bajtyZaLicznikiem()) {
+        std::string opis = "Tabela " + nazwa + ": za " + std::to_string(plik->count()) + " rekordami pozostało " +
+                           std::to_string(reszta) + " B przerwanego dopisywania";
+        bool ok = false;
+        if (napraw) {
+            plik.reset();
+            try {
+                auto wylacznie = DbfFile::open(dbf, true);
+                if (wylacznie->bajtyZaLicznikiem())
+                    wylacznie->obetnijZaLicznikiem();
+                ok = true;
+                opis += "; usunięto";
+            } catch (const TableError& e) {
+                opis += "; " + std::string(e.what());
+            }
+            plik = DbfFile::open(dbf, false);
+        }
+        dodaj(r, dbf, std::move(opis), ok);
+    }
+
     if (MemoFile* memo = plik->memo()) {
         std::string uszkodzenie;
         try {

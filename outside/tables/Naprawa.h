@@ -35,6 +35,8 @@ struct RaportNaprawy {
 //    set from the file's size, the records come back;
 //  - a memo counter pointing before the end of the used blocks or beyond any sane size:
 //    set from the memo file's size;
+//  - bytes past the counted records (the blank or part record of an append killed before
+//    its count, which the table layer skips and other readers take for a row): cut off;
 //  - with `usunPuste`: counted rows that are entirely blank (all spaces, no data at all;
 //    what an append killed before its fields were written leaves) and held by no living
 //    writer are marked deleted.

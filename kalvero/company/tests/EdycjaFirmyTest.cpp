@@ -7,6 +7,7 @@
 
 #include "companykit/Firma.h"
 #include "corekit/CustomMenu.h"
+#include "corekit/GlowneOkno.h"
 #include "corekit/GrupaZakladek.h"
 #include "corekit/PoleDaty.h"
 #include "corekit/PoleKontaBankowego.h"
@@ -15,6 +16,7 @@
 #include "corekit/PrzyciskMiesiecy.h"
 #include "corekit/RamkaGrupujaca.h"
 #include "corekit/Siec.h"
+#include "gui/Nakladanie.h"
 #include "gui/Pilot.h"
 #include "gui/UchwytOkna.h"
 #include "runtime/Messages.h"
@@ -25,6 +27,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <cstdlib>
 #include <filesystem>
@@ -954,6 +960,60 @@ TEST_F(EdycjaFirmyTest, ClassFunctionOpensTheEditorByName)
     gui::Pilot::obsluzZdarzenia();
     // The window is gone; its handle still answers.
     EXPECT_EQ(okno.asObject()->send("status", {}), rt::Value(0));
+}
+
+TEST_F(EdycjaFirmyTest, InTheMainWindowItFitsTheAreaAndEveryRowCanBeReached)
+{
+    dopisz(2025, {{"NAZWASKR", std::string("Firma")}, {"FORMAT_FA", std::string("F")}});
+    corekit::GlowneOkno glowne;
+    glowne.create();
+    // The main window's first size, and a lower one.
+    for (const int wysokosc : {700, 520}) {
+        SCOPED_TRACE(wysokosc);
+        glowne.ustawRozmiarKlienta(gui::Size(1024, wysokosc));
+        glowne.show();
+        gui::Pilot::obsluzZdarzenia();
+        auto e = otworz();
+        ASSERT_TRUE(e);
+        gui::Pilot::obsluzZdarzenia();
+        QMdiSubWindow* podokno = nullptr;
+        for (QMdiSubWindow* s : glowne.obszarMdi()->subWindowList())
+            if (s->widget() == e->widget())
+                podokno = s;
+        ASSERT_TRUE(podokno);
+        EXPECT_LE(podokno->geometry().bottom(), glowne.obszarMdi()->viewport()->height());
+        EXPECT_LT(e->Rozmiar.h, 770);
+        // One scroll area: the window's own has nothing to scroll, the tabs' panels do.
+        auto* okno = e->widget()->findChild<QScrollArea*>(QStringLiteral("przewijanieOkna"));
+        ASSERT_TRUE(okno);
+        EXPECT_EQ(okno->verticalScrollBar()->maximum(), 0);
+        // Every field of both tabs lies inside what its panel scrolls, the top row first.
+        for (int n = 1; n <= 233; ++n) {
+            gui::Kontrolka* k = e->Pole.get(n);
+            if (!k || !k->widget() || !k->widget()->parentWidget())
+                continue;
+            const QRect r = k->widget()->geometry();
+            const QRect rodzic = k->widget()->parentWidget()->rect();
+            EXPECT_TRUE(r.top() >= 0 && r.bottom() <= rodzic.bottom()) << "field " << n << " at " << r.y() << ".."
+                                                                        << r.bottom() << " of " << rodzic.height();
+        }
+        // The first row shows at the top of the window.
+        const QPoint gora = e->Pole[1]->widget()->mapTo(e->widget(), QPoint(0, 0));
+        EXPECT_GE(gora.y(), 0);
+        EXPECT_LT(gora.y(), e->widget()->height() / 2);
+        for (int zakladka : {1, 2}) {
+            e->oGrupaZakladek->UstawAktywna(zakladka);
+            gui::Pilot::obsluzZdarzenia();
+            const auto n = gui::nakladajaceKontrolki(*e);
+            EXPECT_TRUE(n.empty()) << "tab " << zakladka << ":\n" << gui::opisz(n);
+        }
+        komunikaty->answer(true);
+        e->Anuluj();
+        e->destroy();
+        gui::Pilot::obsluzZdarzenia();
+    }
+    glowne.Destroy();
+    gui::Pilot::obsluzZdarzenia();
 }
 
 TEST_F(EdycjaFirmyTest, ALegalPersonLoadsWithItsKindOfEntityAndCourtNumber)

@@ -11,6 +11,8 @@
 #include "corekit/ProstaPrzegladarka.h"
 #include "corekit/RamkaPrzyciskow.h"
 #include "formprint/Wydruki.h"
+#include "gui/Nakladanie.h"
+#include "gui/Pilot.h"
 #include "ksiegi/entry/EdycjaWpisu.h"
 #include "ksiegi/entry/EdycjaWpisuWspolne.h"
 #include "ksiegi/journal/OknoFiltruDziennika.h"
@@ -158,6 +160,7 @@ TEST_F(PlanDziennikaTest, KolumnyWedlugFirmy)
         {"bez VAT, ryczałt", false, true, false, {"Brutto", "Stawka\rryczałtu"},
          {"Netto", "VAT", "MV", "Rejestr\rVAT", "Transakcja", "KUP", "Kolumna\rPKPiR", "Wspólnik"}},
     };
+    dziennik("FV 1/2025", "HURTPOL Hurtownia Materiałów Budowlanych", "Zakup materiałów do remontu biura");
     // Two partners.
     firmaprogramu::zapiszWspolnikow({{{"NAZWISKO", std::string("Kowalski")}}, {{"NAZWISKO", std::string("Nowak")}}});
     for (const Przypadek& c : przypadki) {
@@ -176,6 +179,10 @@ TEST_F(PlanDziennikaTest, KolumnyWedlugFirmy)
         // Added hidden: NIP, country, currency.
         for (const char* h : {"NIP", "Kraj", "Waluta"})
             EXPECT_TRUE(p->Przegladarka->kolumna(kolumna(*p, h)).ukryta) << h;
+        // The panel of the current document and the buttons: nothing lies on anything.
+        gui::Pilot::obsluzZdarzenia();
+        const auto n = gui::nakladajaceKontrolki(*p);
+        EXPECT_TRUE(n.empty()) << gui::opisz(n);
         p->destroy();
         gui::Pilot::obsluzZdarzenia();
     }
@@ -468,6 +475,10 @@ TEST_F(PlanDziennikaTest, KlonTrafiaDoWpisowZNowymUID)
     ASSERT_NE(w, nullptr);
     EXPECT_NE(e->WorkSpace, p->WorkSpace);
     EXPECT_EQ(e->cNumerDokumentu, "FZ 7/2025");
+    // Its buttons and fields lie on nothing, "OK" included.
+    gui::Pilot::obsluzZdarzenia();
+    const auto n = gui::nakladajaceKontrolki(*e);
+    EXPECT_TRUE(n.empty()) << gui::opisz(n);
     // The journal row is where it stood and unchanged.
     EXPECT_TRUE(jest("DZIENNIK", "FZ 7/2025"));
     EXPECT_FALSE(jest("WPISY", "FZ 7/2025"));

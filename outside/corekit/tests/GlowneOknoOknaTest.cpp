@@ -2,6 +2,7 @@
 // their content scrolling), keep it, and the front window follows the user: a new window,
 // the window that opened a closed editor, the window active again after a modal chooser.
 #include "corekit/GlowneOkno.h"
+#include "corekit/LayoutManager.h"
 #include "corekit/OknoModalne.h"
 #include "corekit/OknoNormalne.h"
 #include "corekit/PoleTekstowe.h"
@@ -11,8 +12,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -88,6 +92,45 @@ TEST_F(GlowneOknoOknaTest, AWindowTallerThanTheAreaFitsItAndItsContentScrolls)
     // Every control keeps its place in the full layout: the top row is reachable.
     EXPECT_EQ(o->drawingAreaCurrentSize(), gui::Size(690, 900));
     o->destroy();
+}
+
+TEST_F(GlowneOknoOknaTest, AChildSizeFitsTheAreaWithoutAScrollBarAroundIt)
+{
+    const gui::Size duzy(690, 2000);
+    for (const int wysokosc : {700, 520}) {
+        SCOPED_TRACE(wysokosc);
+        glowne_->ustawRozmiarKlienta(gui::Size(1000, wysokosc));
+        gui::Pilot::obsluzZdarzenia();
+        const gui::Size s = corekit::LayoutManager::recommendedChildSize(duzy, gui::Size(690, 300));
+        EXPECT_LT(s.h, wysokosc);
+        gui::OknoBazowe* o = otworz(s, "Dane firmy");
+        QMdiSubWindow* p = podokno(o);
+        ASSERT_TRUE(p);
+        const QSize obszar = glowne_->obszarMdi()->viewport()->size();
+        EXPECT_LE(p->geometry().bottom(), obszar.height());
+        EXPECT_EQ(o->drawingAreaCurrentSize(), s);
+        // The whole layout shows: the window's own scroll area has nothing to scroll.
+        auto* przewijanie = o->widget()->findChild<QScrollArea*>(QStringLiteral("przewijanieOkna"));
+        ASSERT_TRUE(przewijanie);
+        EXPECT_EQ(przewijanie->verticalScrollBar()->maximum(), 0);
+        EXPECT_EQ(przewijanie->horizontalScrollBar()->maximum(), 0);
+        o->destroy();
+        gui::Pilot::obsluzZdarzenia();
+    }
+    // The least size stands in an area lower than it.
+    glowne_->ustawRozmiarKlienta(gui::Size(1000, 250));
+    gui::Pilot::obsluzZdarzenia();
+    EXPECT_EQ(corekit::LayoutManager::recommendedChildSize(duzy, gui::Size(690, 300)).h, 300);
+    // Tab pages: the page is the room.
+    glowne_->ustawRozmiarKlienta(gui::Size(1000, 600));
+    glowne_->ustawInterfejs("TDI");
+    gui::Pilot::obsluzZdarzenia();
+    const QSize strona = glowne_->obszarMdi()->viewport()->size();
+    EXPECT_EQ(corekit::LayoutManager::recommendedChildSize(duzy, gui::Size(690, 300)).h, strona.height());
+    // A hidden main window hosts nothing: the screen alone counts.
+    glowne_->widget()->hide();
+    EXPECT_EQ(corekit::LayoutManager::recommendedChildSize(duzy, gui::Size(690, 300)),
+              corekit::LayoutManager::recommendedSize(duzy, gui::Size(690, 300)));
 }
 
 TEST_F(GlowneOknoOknaTest, TabPagesShowTheWholeLayoutToo)

@@ -74,7 +74,11 @@ TEST(UsterkiNaglowka, BlankRecordsPastTheCountAreAKilledAppendAndAreWrittenOver)
     // What an append killed after its record and before its count leaves.
     tbltest::dopiszPusteRekordy(tabela, 1);
     tbltest::ustawLicznikRekordow(tabela, 5);
-    EXPECT_TRUE(sprawdzTabele(tabela, false).czysto());
+    // The table layer reads past it; maintenance reports it, since other readers do not.
+    const RaportNaprawy r = sprawdzTabele(tabela, false);
+    ASSERT_EQ(r.usterki.size(), 1u);
+    EXPECT_FALSE(r.naprawione());
+    EXPECT_NE(r.usterki[0].opis.find("przerwanego dopisywania"), std::string::npos) << r.usterki[0].opis;
     {
         auto a = openDbf(tabela);
         ASSERT_TRUE(a->append());

@@ -161,3 +161,33 @@ TEST(UsterkiPrzerwanegoZapisu, WideningKilledBeforeItsRenameLeavesTheTableWholeA
     EXPECT_TRUE(ukryte(dir.path()).empty());
     EXPECT_EQ(tbltest::wierszeCale(dziennik, 500), "");
 }
+
+// An append killed before its count leaves its record past the counted ones: the table
+// layer reads past it, but other readers take it for a row. Maintenance cuts it off (and
+// only it), and the next append lands right after the whole rows.
+TEST(UsterkiPrzerwanegoZapisu, TheUncountedRecordOfAKilledAppendIsCutOffForOtherReaders)
+{
+    ScratchDir dir;
+    const auto wpisy = dir / "WPISY.dbf";
+    tbltest::utworzTabeleProbna(wpisy, 8);
+    const auto rozmiar = std::filesystem::file_size(wpisy);
+    {
+        tbltest::ZatrzymanyProces dziecko("dopisanie.rekord", [&](tbltest::Child&) { dopisz(wpisy, 9); });
+        ASSERT_TRUE(dziecko.zabijWPunkcie());
+    }
+    ASSERT_GT(std::filesystem::file_size(wpisy), rozmiar);
+    EXPECT_EQ(tbltest::odczytDbfread(wpisy, "NUMER").size(), 9u) << "dbfread takes the uncounted record for a row";
+
+    const RaportNaprawy r = sprawdzFolder(dir.path(), true);
+    ASSERT_EQ(r.usterki.size(), 1u) << ::testing::PrintToString(r.wiersze());
+    EXPECT_TRUE(r.naprawione());
+    EXPECT_NE(r.usterki[0].opis.find("WPISY.dbf"), std::string::npos) << r.usterki[0].opis;
+    EXPECT_EQ(std::filesystem::file_size(wpisy), rozmiar);
+    EXPECT_EQ(tbltest::odczytDbfread(wpisy, "NUMER").size(), 8u);
+    EXPECT_EQ(tbltest::wierszeCale(wpisy, 8), "");
+    EXPECT_TRUE(sprawdzFolder(dir.path(), false).czysto());
+
+    dopisz(wpisy, 9);
+    EXPECT_EQ(tbltest::wierszeCale(wpisy, 9), "");
+    EXPECT_EQ(tbltest::odczytDbfread(wpisy, "NUMER").size(), 9u);
+}

@@ -45,11 +45,12 @@ std::uint32_t odczytajLe(const std::filesystem::path& p, std::size_t at, int n)
 
 // The child's stop point: one per process, set in the child before its body runs.
 std::string g_punkt;
+int g_pozostalo = 0;
 Child* g_dziecko = nullptr;
 
 void zatrzymaj(const char* punkt)
 {
-    if (g_dziecko && g_punkt == punkt) {
+    if (g_dziecko && g_punkt == punkt && --g_pozostalo <= 0) {
         g_dziecko->send('P');
         for (;;)
             ::pause();
@@ -77,9 +78,10 @@ void dopiszPusteRekordy(const std::filesystem::path& dbf, std::uint32_t n)
     writeFileBytes(dbf, b);
 }
 
-ZatrzymanyProces::ZatrzymanyProces(const std::string& punkt, Child::Body body)
-    : child_([punkt, body](Child& me) {
+ZatrzymanyProces::ZatrzymanyProces(const std::string& punkt, Child::Body body, int ktory)
+    : child_([punkt, body, ktory](Child& me) {
           g_punkt = punkt;
+          g_pozostalo = ktory;
           g_dziecko = &me;
           tbl::ustawPunktKontrolny(&zatrzymaj);
           body(me);

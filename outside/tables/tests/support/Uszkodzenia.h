@@ -25,10 +25,10 @@ void ustawLicznikNotatek(const std::filesystem::path& dbt, std::uint32_t n);
 void dopiszPusteRekordy(const std::filesystem::path& dbf, std::uint32_t n);
 
 // A child that runs `body` with the table layer's stop point `punkt` armed: on reaching
-// it the child reports 'P' to the parent and waits to be killed.
+// it (the `ktory`-th time) the child reports 'P' to the parent and waits to be killed.
 class ZatrzymanyProces {
 public:
-    ZatrzymanyProces(const std::string& punkt, Child::Body body);
+    ZatrzymanyProces(const std::string& punkt, Child::Body body, int ktory = 1);
     // Waits for the child to stop at the point, then kills it; false when it never got there.
     bool zabijWPunkcie();
 private:
