@@ -203,6 +203,9 @@ PlanDokumentu& PlanDokumentu::UaktualnijZbiornik()
     const tbl::WorkArea* a = obszar(WorkSpace);
     if (a)
         tbl::WorkAreas::instance().select(WorkSpace);
+    // A document deleted a moment ago is not shown: the panel stays blank until a row is.
+    if (a && !a->eof() && a->deleted())
+        a = nullptr;
     const bool wiersz = a && !a->eof();
     const int rejestr = liczba(a, "REJESTR");
     const int typ = liczba(a, "TYP_FAKT");
@@ -256,8 +259,12 @@ PlanDokumentu& PlanDokumentu::Usun(bool lBezPytania, const rt::Value& drugi)
         dalej = rt::PYTANIE("Czy jesteś pewien, że chcesz usunąć zaznaczony dokument " + rt::przytnij(a->getC("NUMER_DOK")) +
                             " z dnia " + rt::przytnij(a->getD("DATA").toString()) +
                             ". Dane o tym dokumencie zostaną utracone bezpowrotnie?");
-    if (dalej && !a->eof())
-        FunkcjeDokumentuKsiegowego::usunDokumentKsiegowy(*a, cTabela);
+    if (dalej && !a->eof() && FunkcjeDokumentuKsiegowego::usunDokumentKsiegowy(*a, cTabela)) {
+        // The list goes on standing on a document: the next one, else the last.
+        a->skip(1);
+        if (a->eof())
+            a->goBottom();
+    }
     tbl::WorkAreas::instance().select(WorkSpace);
     return *this;
 }

@@ -266,6 +266,11 @@ void PrzegladarkaBazowa::przeladuj()
     const int r = wierszZrodla();
     model_->reset();
     ustawBiezacy(r);
+    // The current row may now hold another record, or none: what follows the current row
+    // (a detail panel) is told, or it would go on showing a record the list no longer has,
+    // and a click on the row standing current would change nothing.
+    if (ItemMarked)
+        zSygnalu("Przeglądarka", [&] { ItemMarked(); });
 }
 
 void PrzegladarkaBazowa::ustawBiezacyZeZrodla() { ustawBiezacy(wierszZrodla()); }

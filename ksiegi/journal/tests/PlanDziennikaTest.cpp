@@ -511,4 +511,61 @@ TEST_F(PlanDziennikaTest, OdswiezeniePoZmianieDokumentowJednymZnacznikiem)
     EXPECT_EQ(PlanDziennika::dataOdswiezenia(), basekit::FunkcjeKsiegowe::dataOstatniejModyfikacji());
 }
 
+// The preview panel shows the document of the list's current row, whatever moved it: a
+// click, a reload that stands on another record (storno, search), a deletion. It never
+// shows a deleted document.
+TEST_F(PlanDziennikaTest, PanelPokazujeDokumentBiezacegoWierszaINieUsuniety)
+{
+    const std::uint32_t r1 = dziennik("FV 1", "HURTPOL");
+    dziennik("FV 2", "MARKET");
+    dziennik("FV 3", "SKLEP");
+    PlanDziennika* p = otworz();
+    ASSERT_NE(p, nullptr);
+    const int k = kolumna(*p, "Numer\rdokumentu");
+    auto wPanelu = [&] { return p->PoleZbiornika[3]->pobierzDana().toDisplay(); };
+    auto biezacy = [&] {
+        const int w = p->Przegladarka->biezacyWiersz();
+        return w >= 1 ? p->Przegladarka->tekstKomorki(w, k) : std::string();
+    };
+
+    stanNa(*p, "FV 1");
+    EXPECT_EQ(wPanelu(), "FV 1");
+    stanNa(*p, "FV 2");
+    EXPECT_EQ(wPanelu(), "FV 2");
+
+    // The list reloaded standing on another record, as after a storno or a search.
+    tbl::WorkArea& a = *tbl::WorkAreas::instance().find(p->WorkSpace);
+    a.goTo(r1);
+    p->Przegladarka->refreshAll();
+    EXPECT_EQ(biezacy(), "FV 1");
+    EXPECT_EQ(wPanelu(), "FV 1");
+
+    stanNa(*p, "FV 2");
+    komunikaty->answer(true);
+    nacisnij(*p, "Usuń");
+    EXPECT_FALSE(jest("DZIENNIK", "FV 2"));
+    EXPECT_EQ(numery(*p), (std::vector<std::string>{"FV 1", "FV 3"}));
+    // The list stands on a document and the panel shows that one, not the deleted one.
+    EXPECT_EQ(biezacy(), "FV 3");
+    EXPECT_EQ(wPanelu(), "FV 3");
+    stanNa(*p, "FV 1");
+    EXPECT_EQ(wPanelu(), "FV 1");
+
+    // Deleting the last row stands on the one before it.
+    stanNa(*p, "FV 3");
+    komunikaty->answer(true);
+    nacisnij(*p, "Usuń");
+    EXPECT_EQ(biezacy(), "FV 1");
+    EXPECT_EQ(wPanelu(), "FV 1");
+
+    // A deleted record under the work area is never shown.
+    a.goTo(r1);
+    ASSERT_TRUE(a.recLock());
+    a.deleteRecord();
+    a.flush();
+    a.recUnlock();
+    p->UaktualnijZbiornik();
+    EXPECT_EQ(wPanelu(), "");
+}
+
 } // namespace
