@@ -15,6 +15,7 @@
 #include "ksiegi/entry/EdycjaWpisuWspolne.h"
 #include "ksiegi/entry/KolumnyKsiegi.h"
 #include "ksiegi/journal/FunkcjeDokumentuKsiegowego.h"
+#include "runtime/CodePage.h"
 #include "runtime/Messages.h"
 #include "runtime/NameRegistry.h"
 #include "runtime/Zmienne.h"
@@ -55,7 +56,20 @@ std::string tekstUdzialu(const rt::Decimal& procentWylaczony, int miejsca)
 
 PlanWpisow::PlanWpisow() : zmiana_(std::make_unique<ZmianaZaznaczonych>(*this, *this)) {}
 
-PlanWpisow::~PlanWpisow() = default;
+PlanWpisow::~PlanWpisow()
+{
+    if (obserwator_ != 0)
+        basekit::FunkcjeKsiegowe::przestanObserwowac(obserwator_);
+}
+
+void PlanWpisow::setInputFocus()
+{
+    if (wpisyZmienione_ && !filtrowanie() && Przegladarka) {
+        wpisyZmienione_ = false;
+        Przegladarka->refreshAll();
+    }
+    PlanDokumentu::setInputFocus();
+}
 
 bool PlanWpisow::init(gui::Kontrolka* rodzic)
 {
@@ -63,6 +77,10 @@ bool PlanWpisow::init(gui::Kontrolka* rodzic)
     if (!PlanDokumentu::init(rodzic, gui::Size(795, 500), Tytul, 12))
         return false;
     lOdswiezPrzyZmianieDokumentowKsiegowych = false;
+    obserwator_ = basekit::FunkcjeKsiegowe::obserwuj([this](const std::string& tabela) {
+        if (tabela.empty() || rt::upper(tabela) == "WPISY")
+            wpisyZmienione_ = true;
+    });
     oOknoEdycji = [](const std::string& t, int ws, long rekord, corekit::Plan* p) -> std::unique_ptr<corekit::OknoEdycji> {
         return std::make_unique<EdycjaWpisu>(t, ws, rekord, p);
     };

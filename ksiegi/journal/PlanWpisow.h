@@ -58,6 +58,9 @@ public:
     EdycjaWpisu* utworzZPliku(const std::vector<std::string>& pliki);
 
     bool zaznaczony() const override { return PlanZaznaczanie::zaznaczony(); }
+    // Reads the rows again, standing where it stood, when documents came into WPISY or left
+    // it from elsewhere (un-posted from the journal) since the list last read them.
+    void setInputFocus() override;
     void drukuj() override;
     // The "Inne" menu at the button.
     corekit::CustomMenu& inne(gui::Kontrolka* przycisk);
@@ -73,6 +76,8 @@ private:
 
     std::unique_ptr<ZmianaZaznaczonych> zmiana_;
     std::vector<std::unique_ptr<EdycjaWpisu>> edytory_;
+    int obserwator_ = 0;            // the change notices of book documents
+    bool wpisyZmienione_ = false;   // WPISY changed since the rows were read
     rt::Value aStawka;
     bool lZaznaczone_ = false;   // during a button for marked rows: rows were marked
 };

@@ -5,6 +5,7 @@
 #include "ksiegi/journal/PlanWpisow.h"
 
 #include "basekit/Ewidencje.h"
+#include "basekit/FunkcjeKsiegowe.h"
 #include "corekit/OknoZZalacznikami.h"
 #include "corekit/ProstaPrzegladarka.h"
 #include "corekit/RamkaPrzyciskow.h"
@@ -314,6 +315,29 @@ TEST_F(PlanWpisowTest, OknoPoNazwie)
     EXPECT_EQ(rt::createByClassName("PlanWpisow"), rt::Value(true));
     // The same list a second time: the open one comes forward, nothing new is made.
     EXPECT_TRUE(rt::createByClassName("PlanWpisow").isNil());
+}
+
+// A document that comes into WPISY from elsewhere (un-posted in the journal) shows in the
+// list when the user comes back to it, the list standing on the row it stood on.
+TEST_F(PlanWpisowTest, DokumentOdksiegowanyGdzieIndziejWidacPoPowrocie)
+{
+    dopisz("WPISY", Dok("a", "A", 7));
+    dopisz("WPISY", Dok("b", "B", 7));
+    auto p = lista();
+    p->Przegladarka->wybierzWiersz(1);
+    ASSERT_EQ(p->Przegladarka->iloscWierszy(), 2);
+    dopisz("WPISY", Dok("c", "ODKSIEGOWANY", 7));
+    basekit::FunkcjeKsiegowe::zmianaWDokumentachKsiegowych("WPISY");
+    p->setInputFocus();
+    ASSERT_EQ(p->Przegladarka->iloscWierszy(), 3);
+    EXPECT_EQ(p->Przegladarka->tekstKomorki(3, kolumna(*p, "Numer\rdokumentu")), "ODKSIEGOWANY");
+    EXPECT_EQ(p->Przegladarka->biezacyWiersz(), 1);
+    // A change of another table reads nothing again.
+    dopisz("WPISY", Dok("d", "BEZ ZAWIADOMIENIA", 7));
+    basekit::FunkcjeKsiegowe::zmianaWDokumentachKsiegowych("DZIENNIK");
+    p->setInputFocus();
+    EXPECT_EQ(p->Przegladarka->iloscWierszy(), 3);
+    p->destroy();
 }
 
 } // namespace
