@@ -130,10 +130,33 @@ def dodaj_funkcje(d, m, funkcje):
     d.step("pasek-z-funkcjami")
 
 
-def pole_obok(w, etykieta, role=None, timeout=10):
+def pola_obok(w, etykieta, role=None, rola_etykiety="label"):
+    """The shown controls (of that role) on the row of the label (or check box, by
+    rola_etykiety) and to the right of it, left to right."""
+    lab = w.find(etykieta, rola_etykiety)
+    if lab is None:
+        return []
+    le = _extents(lab)
+    srodek = le[1] + le[3] // 2
+    out = []
+    for c in w.controls(role):
+        if c.getRoleName() == "label" or c == lab:
+            continue
+        e = _extents(c)
+        if not e or e[2] <= 0 or not (e[1] - 2 <= srodek <= e[1] + e[3] + 2) or e[0] < le[0] + le[2] - 2:
+            continue
+        out.append((e[0], c))
+    return [c for _, c in sorted(out, key=lambda x: x[0])]
+
+
+def pole_obok(w, etykieta, role=None, timeout=10, rola_etykiety="label"):
     """The control a sighted user reads as labelled so: the shown control (of that role) on
     the label's row, the nearest to the right of it. For forms whose labels do not name
     their fields for screen readers."""
+    if rola_etykiety != "label":
+        return w.d.wait(lambda: next(iter(pola_obok(w, etykieta, role, rola_etykiety)), None),
+                        f"the control ({role or 'any'}) beside '{etykieta}' in window {w}", timeout)
+
     def szukaj():
         lab = w.find(etykieta, "label")
         if lab is None:
@@ -428,3 +451,12 @@ def dokumenty_zaksiegowane(d, m):
         d.fail("WPISY still holds live documents after all were posted")
     sprawdz_rekordy(d, "DZIENNIK", rok, numery)
     return m, w, rok
+
+
+def z_menu(d, okno, przycisk, klawisz):
+    """Presses a button that pops a menu up and picks its item by the item's underlined
+    letter, once the menu is on the screen (a new top-level X window)."""
+    przed = len(d.x_toplevels())
+    okno.press(przycisk)
+    d.wait(lambda: len(d.x_toplevels()) > przed, f"the menu of '{przycisk}' in window {okno}", 10)
+    d.key(klawisz)
