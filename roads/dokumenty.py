@@ -75,10 +75,10 @@ def tabela(w, nr=0):
     return tabele[nr]
 
 
-def wiersze(w, nr=0):
+def wiersze(w, nr=0, kolumny=None):
     """The rows of a window's table as dicts by column heading (headings' line breaks read
-    as spaces)."""
-    t = tabela_tekstow(tabela(w, nr))
+    as spaces); with `kolumny` only those columns are read."""
+    t = tabela_tekstow(tabela(w, nr), kolumny)
     return [dict(zip(t[0], r)) for r in t[1:]]
 
 
@@ -87,7 +87,7 @@ def kliknij_wiersz(d, w, kolumna, tekst, nr=0, podwojnie=False):
     t = tabela(w, nr)
 
     def cel():
-        dane = tabela_tekstow(t)
+        dane = tabela_tekstow(t, [kolumna] if isinstance(kolumna, str) else None)
         k = dane[0].index(kolumna) if isinstance(kolumna, str) else kolumna
         for i, r in enumerate(dane[1:]):
             if r[k].strip() == tekst:
@@ -114,7 +114,7 @@ def dodaj_funkcje(d, m, funkcje):
     m.press("Dodaj nową funkcję")
     d.key("e")   # the menu's only entry, "Edytuj"
     e = d.window("Edycja paska narzędzi")
-    d.step("edytor-paska")
+    d.shot("edytor-paska")
     for f in funkcje:
         e.press("Dodaj")
         w = d.window("Dodaj nową funkcję")
@@ -122,12 +122,12 @@ def dodaj_funkcje(d, m, funkcje):
         w.press("OK")
         d.gone(w)
         d.wait(lambda: any(c.name == f for c in e.controls()), f"'{f}' in the tool-bar editor's list", 10)
-    d.step("edytor-paska-funkcje")
+    d.shot("edytor-paska-funkcje")
     e.press("OK")
     d.gone(e)
     for f in funkcje:
         m.control(f, "push button")
-    d.step("pasek-z-funkcjami")
+    d.shot("pasek-z-funkcjami")
 
 
 def pola_obok(w, etykieta, role=None, rola_etykiety="label"):
@@ -234,12 +234,11 @@ def nowe_konta(d, wybor, konta):
         d.type_into(k, pole_obok(k, "Nazwa", "text"), nazwa)
         wybierz_z_listy(d, k, pole_obok(k, "Kolumna PKPiR", "combo box"), kolumna)
         wybierz_z_listy(d, k, pole_obok(k, "Rejestr VAT", "combo box"), rejestr)
-        d.step(f"konto-{numer}")
         k.press("OK")
         d.gone(k)
-        d.wait(lambda: any(r.get("Konto", "").strip() == numer for r in wiersze(wybor)),
+        d.wait(lambda: any(r.get("Konto", "").strip() == numer for r in wiersze(wybor, kolumny=["Konto"])),
                f"account {numer} in the chooser's list", 10)
-    d.step("konta-w-wyborze")
+    d.shot("konta-w-wyborze")
 
 
 def wpisz_date(d, w, nazwa, data):
@@ -319,7 +318,6 @@ def wprowadz_dokument(d, m, lista, rok, dok, pytania=None):
         d.press(przycisk_wyboru(n, "Konto księgowe"))
         x = d.window("Wybór konta księgowego")
         kliknij_wiersz(d, x, "Konto", konto)
-        d.step(f"{tag}-wybor-konta")
         x.press("Wybierz")
         d.gone(x)
         w_przod(d, m, n, "an account was picked in the chooser")
@@ -330,7 +328,7 @@ def wprowadz_dokument(d, m, lista, rok, dok, pytania=None):
     d.key("Tab")
     n.type(pole, role="text", text=kwota)
     d.key("Tab")
-    d.step(f"{tag}-wypelniony")
+    d.shot(f"{tag}-wypelniony")
     n.press("OK")
     while True:
         w = d.wait(lambda: (not n.is_showing() and "zamkniety") or
@@ -342,7 +340,7 @@ def wprowadz_dokument(d, m, lista, rok, dok, pytania=None):
         odp = next((b for t, b in (pytania or {}).items() if t in q.text), None)
         if odp is None:
             d.fail(f"saving '{numer}' asks an unexpected question: {q.text}", q)
-        d.step(f"{tag}-pytanie")
+        d.shot(f"{tag}-pytanie")
         q.press(odp)
         d.gone(q)
     w_przod(d, m, lista, f"the editor of '{numer}' was closed")
@@ -361,13 +359,16 @@ OCZEKIWANE = {
 }
 
 
+KOLUMNY_LISTY = ["Numer dokumentu", "Brutto"]
+
+
 def sprawdz_liste(d, w, numery, co):
     """The list window w shows exactly the documents `numery`, each with its gross."""
     def zgodne():
-        rows = {r.get("Numer dokumentu", "").strip(): r for r in wiersze(w)}
+        rows = {r.get("Numer dokumentu", "").strip(): r for r in wiersze(w, kolumny=KOLUMNY_LISTY)}
         return set(rows) == set(numery) and all(rows[n].get("Brutto", "").strip() == OCZEKIWANE[n][0] for n in numery)
     if not d.wait(zgodne, "", 10, soft=True):
-        pokazane = [(r.get("Numer dokumentu"), r.get("Brutto")) for r in wiersze(w)]
+        pokazane = [(r.get("Numer dokumentu"), r.get("Brutto")) for r in wiersze(w, kolumny=KOLUMNY_LISTY)]
         d.fail(f"{co} shows {pokazane}; expected {[(n, OCZEKIWANE[n][0]) for n in numery]}", w)
 
 
@@ -386,9 +387,9 @@ def sprawdz_rekordy(d, tabela, rok, numery):
     return po_numerze
 
 
-def wiersz_tabeli(d, w, kolumna, tekst):
+def wiersz_tabeli(d, w, kolumna, tekst, kolumny=None):
     """The row of a window's table whose column shows the text (waited for)."""
-    return d.wait(lambda: next((r for r in wiersze(w) if r.get(kolumna, "").strip() == tekst), None),
+    return d.wait(lambda: next((r for r in wiersze(w, kolumny=kolumny) if r.get(kolumna, "").strip() == tekst), None),
                   f"a row '{tekst}' in column '{kolumna}' of window {w}", 10)
 
 
@@ -401,7 +402,7 @@ def zakladka(d, w, nazwa):
 def sprawdz_kwoty(d, w, oczekiwane, co):
     """Rows of a window's table: {(column of the label, label): {column: amount}}."""
     for (kolumna, etykieta), kwoty in oczekiwane.items():
-        r = wiersz_tabeli(d, w, kolumna, etykieta)
+        r = wiersz_tabeli(d, w, kolumna, etykieta, [kolumna] + list(kwoty))
         for k, v in kwoty.items():
             if r.get(k, "").strip() != v:
                 d.fail(f"{co}: '{etykieta}' shows {k} {r.get(k)!r}, the documents make {v!r}", w)
@@ -414,7 +415,7 @@ def dokumenty_zaksiegowane(d, m):
     dodaj_funkcje(d, m, FUNKCJE)
     m.press("Wprowadzanie dokumentów księgowych")
     w = podokno(d, m, "Wprowadzanie dokumentów księgowych")
-    d.step("wpisy")
+    d.shot("wpisy")
     # The chart of accounts of a new company is empty: the accounts are made in the
     # chooser of the first document's account field.
     w.press("Nowy")
@@ -438,14 +439,14 @@ def dokumenty_zaksiegowane(d, m):
     for dok in DOKUMENTY:
         kliknij_wiersz(d, w, "Numer dokumentu", dok[2])
         w.press("Zaznacz")
-    d.step("wpisy-zaznaczone")
+    d.shot("wpisy-zaznaczone")
     w.press("Księguj")
     q = d.question()
     if "zaksięgować" not in q.text:
         d.fail(f"'Księguj' asks '{q.text}'", q)
     q.press("Tak")
     d.gone(q)
-    d.wait(lambda: not wiersze(w), "the list of entered documents to be empty after posting")
+    d.wait(lambda: tabela(w).queryTable().nRows == 0, "the list of entered documents to be empty after posting")
     d.step("po-ksiegowaniu")
     if [r for r in d.table(f"{rok}/WPISY.dbf") if not r["_deleted"]]:
         d.fail("WPISY still holds live documents after all were posted")

@@ -763,20 +763,22 @@ def drzewo(okno, acc=None, glebokosc=0, wszystkie=False):
     return out
 
 
-def tabela_tekstow(acc):
+def tabela_tekstow(acc, kolumny=None):
     """The cells of a shown table control (AT-SPI table) as rows of texts, with its column
-    headings as the first row."""
+    headings as the first row; with `kolumny` (headings) only those columns are read (each
+    cell is a call over the bus), the others left empty."""
     t = acc.queryTable()
     naglowki = []
     for k in range(t.nColumns):
         h = t.getColumnHeader(k)
         naglowki.append(((h.name if h is not None else "") or t.getColumnDescription(k) or "").replace("\n", " "))
+    czytane = [k for k in range(t.nColumns) if kolumny is None or naglowki[k] in kolumny]
     wiersze = [naglowki]
     for r in range(t.nRows):
-        wiersz = []
-        for k in range(t.nColumns):
+        wiersz = [""] * t.nColumns
+        for k in czytane:
             c = t.getAccessibleAt(r, k)
-            wiersz.append(_text_of(c) if c is not None else "")
+            wiersz[k] = _text_of(c) if c is not None else ""
         wiersze.append(wiersz)
     return wiersze
 

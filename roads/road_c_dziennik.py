@@ -13,7 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from droga import _text_of, droga  # noqa: E402
-from dokumenty import (DOKUMENTY, dokumenty_zaksiegowane, kliknij_wiersz, koniec_usterek,  # noqa: E402
+from dokumenty import (DOKUMENTY, KOLUMNY_LISTY, dokumenty_zaksiegowane, kliknij_wiersz, koniec_usterek,  # noqa: E402
                        podokno, pola_obok, pole_obok, sprawdz_kwoty, sprawdz_liste, sprawdz_rekordy, w_przod,
                        wiersze, z_menu)
 
@@ -31,7 +31,7 @@ def panel_pokazuje(d, j, numer, po_czym):
 
 
 def numery_listy(j):
-    return [r.get("Numer dokumentu", "").strip() for r in wiersze(j)]
+    return [r.get("Numer dokumentu", "").strip() for r in wiersze(j, kolumny=["Numer dokumentu"])]
 
 
 def lista_to(d, j, numery, po_czym):
@@ -47,7 +47,7 @@ def filtr_numeru(d, j, tekst):
     f.check_box("Numer dokumentu", tekst is not None)
     if tekst is not None:
         d.type_into(f, pole_obok(f, "Numer dokumentu", "text", rola_etykiety="check box"), tekst)
-    d.step("filtr" if tekst else "filtr-wylaczony")
+    d.shot("filtr" if tekst else "filtr-wylaczony")
     f.press("OK")
     d.gone(f)
 
@@ -68,7 +68,7 @@ def main(d):
     for n in (SPRZEDAZ, ZAKUP, KOSZT):
         kliknij_wiersz(d, j, "Numer dokumentu", n)
         panel_pokazuje(d, j, n, f"a click on the row of {n}")
-    d.step("panel-po-kliknieciu")
+    d.shot("panel-po-kliknieciu")
 
     # Summaries of the journal.
     z_menu(d, j, "Zestawienie", "o")
@@ -84,7 +84,7 @@ def main(d):
     d.gone(z)
     z_menu(d, j, "Zestawienie", "k")
     z = d.window("Zestawienie według kont księgowych")
-    d.step("zestawienie-wg-kont")
+    d.shot("zestawienie-wg-kont")
     sprawdz_kwoty(d, z, {("Konto księgowe", "700"): {"Netto": "2000,00", "Brutto": "2460,00"},
                          ("Konto księgowe", "402"): {"Netto": "350,00", "Brutto": "350,00"},
                          ("Konto księgowe", "330"): {"Netto": "1000,00", "Brutto": "1230,00"}},
@@ -95,7 +95,7 @@ def main(d):
     # The filter narrows the list and is taken off again.
     filtr_numeru(d, j, "PAR")
     lista_to(d, j, [KOSZT], "the filter on the number 'PAR'")
-    d.step("po-filtrze")
+    d.shot("po-filtrze")
     filtr_numeru(d, j, None)
     lista_to(d, j, numery, "the filter was taken off")
 
@@ -103,7 +103,7 @@ def main(d):
     kliknij_wiersz(d, j, "Numer dokumentu", SPRZEDAZ)
     j.press("Storno")
     s = d.window("Storno")
-    d.step("storno")
+    d.shot("storno")
     s.press("OK")
     q = d.question()
     if q.text.strip() != "Został utworzony dokument stornujący.":
@@ -112,7 +112,8 @@ def main(d):
     d.gone(q)
     d.gone(s)
     w_przod(d, m, j, "the storno")
-    brutto = lambda: sorted(r.get("Brutto", "").strip() for r in wiersze(j) if r.get("Numer dokumentu", "").strip() == SPRZEDAZ)
+    brutto = lambda: sorted(r.get("Brutto", "").strip() for r in wiersze(j, kolumny=KOLUMNY_LISTY)
+                           if r.get("Numer dokumentu", "").strip() == SPRZEDAZ)
     if not d.wait(lambda: brutto() == ["-2460,00", "2460,00"], "", 10, soft=True):
         d.fail(f"after the storno the journal shows the sale with gross {brutto()}, "
                "not the document and its counter-document -2460,00 at once", j)
@@ -131,7 +132,7 @@ def main(d):
     q.press("Tak")
     d.gone(q)
     lista_to(d, j, [SPRZEDAZ, SPRZEDAZ, KOSZT], "un-posting the purchase")
-    d.step("po-odksiegowaniu")
+    d.shot("po-odksiegowaniu")
     if any(r["NUMER_DOK"] == ZAKUP for r in dziennik_zyje(d, rok)):
         d.fail("the un-posted purchase is still in DZIENNIK")
     sprawdz_rekordy(d, "WPISY", rok, [ZAKUP])
@@ -142,7 +143,7 @@ def main(d):
     d.xdotool("mousemove", "--sync", str(x + 60), str(y + 8), "click", "1")
     w_przod(d, m, w, "a click on the title of the entered documents")
     sprawdz_liste(d, w, [ZAKUP], "the list of entered documents after un-posting")
-    d.step("wpisy-po-odksiegowaniu")
+    d.shot("wpisy-po-odksiegowaniu")
     x, y, ww, hh = j.extents()
     d.xdotool("mousemove", "--sync", str(x + ww - 120), str(y + 8), "click", "1")
     w_przod(d, m, j, "a click on the journal's title")
