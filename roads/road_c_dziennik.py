@@ -52,6 +52,17 @@ def filtr_numeru(d, j, tekst):
     d.gone(f)
 
 
+def porzuc(d, e):
+    """"Anuluj" in an editor; its question whether to close without saving is answered yes."""
+    e.press("Anuluj")
+    q = d.question()
+    if "Czy zamknąć okno?" not in q.text:
+        d.fail(f"'Anuluj' asks '{q.text}'", q)
+    q.press("Tak")
+    d.gone(q)
+    d.gone(e)
+
+
 def dziennik_zyje(d, rok):
     return [r for r in d.table(f"{rok}/DZIENNIK.dbf") if not r["_deleted"]]
 
@@ -98,6 +109,26 @@ def main(d):
     d.shot("po-filtrze")
     filtr_numeru(d, j, None)
     lista_to(d, j, numery, "the filter was taken off")
+
+    # The posted-document editor opened after "Tak", and the clone editor: each in front,
+    # nothing overlapping; given up, the journal comes back to the front.
+    kliknij_wiersz(d, j, "Numer dokumentu", KOSZT)
+    j.press("Edytuj")
+    q = d.question()
+    if "edytować zaksięgowany" not in q.text:
+        d.fail(f"'Edytuj' asks '{q.text}'", q)
+    q.press("Tak")
+    d.gone(q)
+    e = podokno(d, m, "Edycja zaksięgowanego dokumentu")
+    d.step("edycja-zaksiegowanego")
+    porzuc(d, e)
+    w_przod(d, m, j, "the posted document's editor was given up")
+    kliknij_wiersz(d, j, "Numer dokumentu", KOSZT)
+    j.press("Klonuj")
+    k = podokno(d, m, "Klonowanie dokumentu")
+    d.step("klonowanie")
+    porzuc(d, k)
+    w_przod(d, m, j, "the clone editor was given up")
 
     # Storno of the sale: the counter-document shows at once.
     kliknij_wiersz(d, j, "Numer dokumentu", SPRZEDAZ)

@@ -292,22 +292,35 @@ private:
     std::function<void()> f_;
 };
 
+// Counts the windows shown: a late focus meant for one window gives way to any shown after.
+unsigned& pokazaneOkna()
+{
+    static unsigned n = 0;
+    return n;
+}
+
+// Focus for `o` now, after the pending events and once its frame is active again, unless
+// another window was shown meanwhile.
+void fokusDoSkutku(OknoBazowe* o, QWidget* ramka)
+{
+    o->setFocus();
+    QPointer<QObject> u = o->uchwyt();
+    const unsigned pokazane = pokazaneOkna();
+    const auto jeszczeRaz = [o, u, pokazane] {
+        if (u && o->status() && pokazaneOkna() == pokazane)
+            o->setFocus();
+    };
+    QTimer::singleShot(0, QCoreApplication::instance(), jeszczeRaz);
+    if (ramka && !ramka->isActiveWindow())
+        new PoAktywacji(ramka, jeszczeRaz);
+}
+
 } // namespace
 
 void OknoBazowe::przywrocFront()
 {
-    OknoBazowe* o = naWierzchu();
-    if (!o)
-        return;
-    o->setFocus();
-    QPointer<QObject> u = o->uchwyt();
-    const auto jeszczeRaz = [o, u] {
-        if (u && o->status())
-            o->setFocus();
-    };
-    QTimer::singleShot(0, QCoreApplication::instance(), jeszczeRaz);
-    if (QWidget* ramka = o->dialog_->window(); ramka && !ramka->isActiveWindow())
-        new PoAktywacji(ramka, jeszczeRaz);
+    if (OknoBazowe* o = naWierzchu())
+        fokusDoSkutku(o, o->dialog_->window());
 }
 
 Size OknoBazowe::drawingAreaCurrentSize() const
@@ -345,6 +358,7 @@ void OknoBazowe::show()
     if (modalne_) {
         dialog_->setWindowModality(Qt::ApplicationModal);
         dialog_->show();
+        ++pokazaneOkna();
         doHistorii(this);
         dialog_->raise();
         dialog_->activateWindow();
@@ -369,13 +383,10 @@ void OknoBazowe::show()
     else
         dialog_->show();
     // A window just opened is the one the user works in: in front, with the focus; once
-    // more after the pending events, which may still activate another window.
-    setFocus();
-    QPointer<QObject> u = uchwyt_;
-    QTimer::singleShot(0, dialog_.get(), [this, u] {
-        if (u && status() && naWierzchu() == this)
-            setFocus();
-    });
+    // more after the pending events and the frame's return to activity, which may still
+    // activate another window.
+    ++pokazaneOkna();
+    fokusDoSkutku(this, dialog_->window());
 }
 
 void OknoBazowe::hide() { dialog_->hide(); }
