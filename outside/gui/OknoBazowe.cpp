@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -264,6 +265,35 @@ OknoBazowe* OknoBazowe::naWierzchu()
     return nullptr;
 }
 
+namespace {
+
+// After a modal window closes, the window system gives the activation back to the frame
+// only later; the frame's window area then activates a window of its own choice. Focus is
+// set once more when the frame is active again, so the window the user worked in keeps it.
+class PoAktywacji : public QObject {
+public:
+    PoAktywacji(QWidget* ramka, std::function<void()> f) : QObject(ramka), f_(std::move(f))
+    {
+        ramka->installEventFilter(this);
+        // Never waits for good: a frame that stays inactive lets the filter go.
+        QTimer::singleShot(3000, this, [this] { deleteLater(); });
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::WindowActivate && f_) {
+            auto f = std::move(f_);
+            f_ = nullptr;
+            QTimer::singleShot(0, QCoreApplication::instance(), f);
+            deleteLater();
+        }
+        return false;
+    }
+private:
+    std::function<void()> f_;
+};
+
+} // namespace
+
 void OknoBazowe::przywrocFront()
 {
     OknoBazowe* o = naWierzchu();
@@ -271,10 +301,13 @@ void OknoBazowe::przywrocFront()
         return;
     o->setFocus();
     QPointer<QObject> u = o->uchwyt();
-    QTimer::singleShot(0, QCoreApplication::instance(), [o, u] {
+    const auto jeszczeRaz = [o, u] {
         if (u && o->status())
             o->setFocus();
-    });
+    };
+    QTimer::singleShot(0, QCoreApplication::instance(), jeszczeRaz);
+    if (QWidget* ramka = o->dialog_->window(); ramka && !ramka->isActiveWindow())
+        new PoAktywacji(ramka, jeszczeRaz);
 }
 
 Size OknoBazowe::drawingAreaCurrentSize() const
