@@ -41,6 +41,10 @@ Other helpers: d.windows() (shown windows), w.control(name, role=None), w.contro
 w.text(name), w.click(name) (mouse click at the control's centre), d.key("Return"),
 d.start(extra_args=[...], env={...}), d.program (the running Popen), d.root (folder),
 d.data (the data folder), d.fail(message).
+Module functions: drzewo(okno) (a window's controls as text lines, to learn their names),
+tabela_tekstow(table, kolumny=None) (a table control's cells by row, headings first; only
+the named columns are read when given), komorka(table, row, column). The document roads'
+own steps (windows inside the main window, accounts, documents) are in dokumenty.py.
 
 Checks, run by d.step() and whenever d.window()/d.question() return, failing the road and
 naming the window:

@@ -14,26 +14,52 @@
 #include "tables/Tables.h"
 
 #include <QEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QObject>
+#include <QPointer>
 #include <QWidget>
 
 namespace ksiegi {
 
 namespace {
 
-// Passes the activation of the window to the list's refresh check.
+// Passes the activation of the window to the list's refresh check. Inside the main window's
+// area that is the area's own activation of the window: Qt tells every widget of the main
+// window when the main window becomes active again (after a chooser or a message box
+// closes), and a list taking the focus then would come in front of the editor the user
+// works in.
 class FiltrAktywacji : public QObject {
 public:
     FiltrAktywacji(QObject* rodzic, PlanDokumentuZaksiegowanego* plan) : QObject(rodzic), plan_(plan) {}
     bool eventFilter(QObject* o, QEvent* ev) override
     {
-        if (ev->type() == QEvent::WindowActivate && plan_->status())
+        if (!podokno_)
+            if (auto* w = qobject_cast<QWidget*>(o))
+                polacz(w);
+        if (ev->type() == QEvent::WindowActivate && plan_->status() && !podokno_)
             plan_->setInputFocus();
         return QObject::eventFilter(o, ev);
     }
 
 private:
+    void polacz(QWidget* w)
+    {
+        for (QWidget* p = w; p; p = p->parentWidget())
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(p)) {
+                if (QMdiArea* obszar = sub->mdiArea()) {
+                    podokno_ = sub;
+                    QObject::connect(obszar, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {
+                        if (s && s == podokno_ && plan_->status())
+                            plan_->setInputFocus();
+                    });
+                }
+                return;
+            }
+    }
+
     PlanDokumentuZaksiegowanego* plan_;
+    QPointer<QMdiSubWindow> podokno_;
 };
 
 tbl::WorkArea* obszar(int numer) { return numer != 0 ? tbl::WorkAreas::instance().find(numer) : nullptr; }

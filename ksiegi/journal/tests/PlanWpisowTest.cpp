@@ -6,6 +6,10 @@
 
 #include "basekit/Ewidencje.h"
 #include "basekit/FunkcjeKsiegowe.h"
+#include "corekit/GlowneOkno.h"
+#include "corekit/OknoNormalne.h"
+#include "corekit/PoleTekstowe.h"
+#include "gui/Pilot.h"
 #include "corekit/OknoZZalacznikami.h"
 #include "corekit/ProstaPrzegladarka.h"
 #include "corekit/RamkaPrzyciskow.h"
@@ -19,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QEvent>
 
 #include <algorithm>
 #include <fstream>
@@ -338,6 +344,40 @@ TEST_F(PlanWpisowTest, DokumentOdksiegowanyGdzieIndziejWidacPoPowrocie)
     p->setInputFocus();
     EXPECT_EQ(p->Przegladarka->iloscWierszy(), 3);
     p->destroy();
+}
+
+// When the main window becomes active again (a chooser or a message box closed), Qt tells
+// every widget in it: the list must not take the focus then, or it comes in front of the
+// editor opened from it that the user works in.
+TEST_F(PlanWpisowTest, ListaNieWychodziPrzedEdytorPoPonownejAktywacjiGlownegoOkna)
+{
+    auto glowne = std::make_unique<corekit::GlowneOkno>();
+    glowne->create();
+    glowne->ustawRozmiarKlienta(gui::Size(1000, 700));
+    glowne->show();
+    gui::Pilot::obsluzZdarzenia();
+    dopisz("WPISY", Dok("a", "A", 7));
+    auto p = lista();
+    gui::Pilot::obsluzZdarzenia();
+    ASSERT_EQ(glowne->aktywne(), p.get());
+
+    auto e = std::make_unique<corekit::OknoNormalne>(gui::Size(500, 300), "Nowy wprowadzany dokument");
+    e->create();
+    (new corekit::PoleTekstowe(e->drawingArea(), gui::Pos(10, 270), gui::Size(100, 20)))->create();
+    e->ustawOtwierajacy(p.get());
+    e->show();
+    gui::Pilot::obsluzZdarzenia();
+    ASSERT_EQ(glowne->aktywne(), e.get());
+
+    QEvent aktywacja(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(p->widget(), &aktywacja);
+    gui::Pilot::obsluzZdarzenia();
+    EXPECT_EQ(glowne->aktywne(), e.get());
+
+    e->destroy();
+    p->destroy();
+    glowne->Destroy();
+    gui::Pilot::obsluzZdarzenia();
 }
 
 } // namespace
