@@ -461,3 +461,26 @@ def z_menu(d, okno, przycisk, klawisz):
     okno.press(przycisk)
     d.wait(lambda: len(d.x_toplevels()) > przed, f"the menu of '{przycisk}' in window {okno}", 10)
     d.key(klawisz)
+
+
+def dziennik_z_dokumentami(d):
+    """The three documents posted (dokumenty_zaksiegowane) and the journal opened from the
+    tool bar, listing them. Returns (main window, list of entered documents, year,
+    journal, the documents' numbers)."""
+    m, w, rok = dokumenty_zaksiegowane(d, None)
+    numery = [dok[2] for dok in DOKUMENTY]
+    m.press("Ewidencja dokumentów zaksięgowanych")
+    j = podokno(d, m, "Ewidencja dokumentów zaksięgowanych")
+    d.step("dziennik")
+    sprawdz_liste(d, j, numery, "the journal")
+    return m, w, rok, j, numery
+
+
+def odpowiedz(d, co, fragment, przycisk="Tak"):
+    """The question that `co` (what the user did) asks must hold `fragment`; answered with
+    `przycisk`, it is waited away."""
+    q = d.question()
+    if fragment not in q.text:
+        d.fail(f"{co} asks '{q.text}'", q)
+    q.press(przycisk)
+    d.gone(q)

@@ -14,8 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from droga import droga  # noqa: E402
-from dokumenty import (DOKUMENTY, dokumenty_zaksiegowane, koniec_usterek, podokno, sprawdz_kwoty,  # noqa: E402
-                       sprawdz_liste, zakladka)
+from dokumenty import dziennik_z_dokumentami, koniec_usterek, sprawdz_kwoty, zakladka  # noqa: E402
 
 PRZYCHOD, KOSZTY, DOCHOD = "2000,00", "1350,00", "650,00"
 MIESIAC = {"Przychód": PRZYCHOD, "Koszty": KOSZTY, "Dochód": DOCHOD}
@@ -32,13 +31,7 @@ def okno_sum(d, m, funkcja, tytul):
 
 
 def main(d):
-    m, w, rok = dokumenty_zaksiegowane(d, None)
-    numery = [dok[2] for dok in DOKUMENTY]
-
-    m.press("Ewidencja dokumentów zaksięgowanych")
-    j = podokno(d, m, "Ewidencja dokumentów zaksięgowanych")
-    d.step("dziennik")
-    sprawdz_liste(d, j, numery, "the journal")
+    m, w, rok, j, numery = dziennik_z_dokumentami(d)
 
     s = okno_sum(d, m, "Sumy PKPiR", "Sumy")
     d.step("sumy-pkpir")

@@ -13,8 +13,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from droga import _text_of, droga  # noqa: E402
-from dokumenty import (DOKUMENTY, KOLUMNY_LISTY, dokumenty_zaksiegowane, kliknij_wiersz, koniec_usterek,  # noqa: E402
-                       podokno, pola_obok, pole_obok, sprawdz_kwoty, sprawdz_liste, sprawdz_rekordy, w_przod,
+from dokumenty import (DOKUMENTY, KOLUMNY_LISTY, dziennik_z_dokumentami, kliknij_wiersz, koniec_usterek,  # noqa: E402
+                       odpowiedz, podokno, pola_obok, pole_obok, sprawdz_kwoty, sprawdz_liste, sprawdz_rekordy, w_przod,
                        wiersze, z_menu)
 
 SPRZEDAZ, KOSZT, ZAKUP = (dok[2] for dok in DOKUMENTY)
@@ -55,11 +55,7 @@ def filtr_numeru(d, j, tekst):
 def porzuc(d, e):
     """"Anuluj" in an editor; its question whether to close without saving is answered yes."""
     e.press("Anuluj")
-    q = d.question()
-    if "Czy zamknąć okno?" not in q.text:
-        d.fail(f"'Anuluj' asks '{q.text}'", q)
-    q.press("Tak")
-    d.gone(q)
+    odpowiedz(d, "'Anuluj'", "Czy zamknąć okno?")
     d.gone(e)
 
 
@@ -68,12 +64,7 @@ def dziennik_zyje(d, rok):
 
 
 def main(d):
-    m, w, rok = dokumenty_zaksiegowane(d, None)
-    numery = [dok[2] for dok in DOKUMENTY]
-    m.press("Ewidencja dokumentów zaksięgowanych")
-    j = podokno(d, m, "Ewidencja dokumentów zaksięgowanych")
-    d.step("dziennik")
-    sprawdz_liste(d, j, numery, "the journal")
+    m, w, rok, j, numery = dziennik_z_dokumentami(d)
 
     # The preview panel follows the mouse.
     for n in (SPRZEDAZ, ZAKUP, KOSZT):
@@ -114,11 +105,7 @@ def main(d):
     # nothing overlapping; given up, the journal comes back to the front.
     kliknij_wiersz(d, j, "Numer dokumentu", KOSZT)
     j.press("Edytuj")
-    q = d.question()
-    if "edytować zaksięgowany" not in q.text:
-        d.fail(f"'Edytuj' asks '{q.text}'", q)
-    q.press("Tak")
-    d.gone(q)
+    odpowiedz(d, "'Edytuj'", "edytować zaksięgowany")
     e = podokno(d, m, "Edycja zaksięgowanego dokumentu")
     d.step("edycja-zaksiegowanego")
     porzuc(d, e)
@@ -157,11 +144,7 @@ def main(d):
     # Un-posting the purchase: it goes back to the entered documents.
     kliknij_wiersz(d, j, "Numer dokumentu", ZAKUP)
     j.press("Odksięguj")
-    q = d.question()
-    if "odksięgować" not in q.text:
-        d.fail(f"'Odksięguj' asks '{q.text}'", q)
-    q.press("Tak")
-    d.gone(q)
+    odpowiedz(d, "'Odksięguj'", "odksięgować")
     lista_to(d, j, [SPRZEDAZ, SPRZEDAZ, KOSZT], "un-posting the purchase")
     d.shot("po-odksiegowaniu")
     if any(r["NUMER_DOK"] == ZAKUP for r in dziennik_zyje(d, rok)):
@@ -184,11 +167,7 @@ def main(d):
     kliknij_wiersz(d, j, "Numer dokumentu", KOSZT)
     panel_pokazuje(d, j, KOSZT, f"a click on the row of {KOSZT}")
     j.press("Usuń")
-    q = d.question()
-    if KOSZT not in q.text:
-        d.fail(f"'Usuń' asks '{q.text}'", q)
-    q.press("Tak")
-    d.gone(q)
+    odpowiedz(d, "'Usuń'", KOSZT)
     lista_to(d, j, [SPRZEDAZ, SPRZEDAZ], "deleting the cost")
     d.step("po-usunieciu")
     if panel(j) not in (SPRZEDAZ,):

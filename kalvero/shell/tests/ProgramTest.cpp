@@ -28,7 +28,7 @@ using kalvero_testy::Wynik;
 
 class ProgramTest : public kalvero_testy::UruchomieniaProgramu {};
 
-int rokBiezacy() { return rt::Date::today().year(); }
+using kalvero_testy::rokBiezacy;
 
 } // namespace
 

@@ -24,15 +24,8 @@ namespace {
 
 using kalvero_testy::Wynik;
 
-int rokBiezacy() { return rt::Date::today().year(); }
-
-const tbl::TableDef& deklaracja(const char* nazwa)
-{
-    const tbl::TableDef* def = tbl::Dictionary::instance().find(nazwa);
-    if (!def)
-        throw std::runtime_error(std::string("no table ") + nazwa + " in the dictionary");
-    return *def;
-}
+using kalvero_testy::deklaracja;
+using kalvero_testy::rokBiezacy;
 
 std::string numer(const char* tabela, int i) { return std::string(tabela) + "/" + std::to_string(i); }
 // A note longer than a memo block for every third row.

@@ -3,6 +3,9 @@
 // configuration folder, messages recorded in a file, a time limit.
 #pragma once
 
+#include "runtime/Date.h"
+#include "tables/Tables.h"
+
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -13,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 #include <utility>
@@ -23,6 +27,17 @@ namespace kalvero_testy {
 namespace fs = std::filesystem;
 
 inline const fs::path Program = fs::path(KALVERO_TEST_BIN_DIR) / ".." / "bin" / "kalvero";
+
+inline int rokBiezacy() { return rt::Date::today().year(); }
+
+// A table as the program declares it.
+inline const tbl::TableDef& deklaracja(const char* nazwa)
+{
+    const tbl::TableDef* def = tbl::Dictionary::instance().find(nazwa);
+    if (!def)
+        throw std::runtime_error(std::string("no table ") + nazwa + " in the dictionary");
+    return *def;
+}
 
 struct Wynik {
     int kod = -1;             // exit code; -2 for a crash
