@@ -243,6 +243,10 @@ void Kontrolka::nadajNazweDostepna()
                 break;
             if (nizsza && (std::abs((*it)->pos_.x - nizsza->pos_.x) > 2 || std::abs((*it)->pos_.y - nizsza->pos_.y) > 25))
                 break;
+            // Made just before is not enough: a field made before its own label would take
+            // the previous row's; the label must stand beside it or just above.
+            if (!nizsza && odlegloscEtykiety(l->geometry(), w->geometry()) < 0)
+                break;
             // The label nearest the field is its buddy: readers and the keyboard find the
             // field through it.
             if (!nizsza && !l->buddy())

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -38,6 +40,14 @@ gui::Kontrolka* pole(gui::Kontrolka* p, int x, int y, int w = 100)
     k->create();
     return k;
 }
+
+// A field whose widget is made on create(), as the program's fields are: a form may make it
+// before its label and create it after.
+class PoleNaPozniej : public gui::Kontrolka {
+public:
+    PoleNaPozniej(gui::Kontrolka* p, gui::Pos pos) : Kontrolka(p, pos, gui::Size(100, 20)) {}
+    void create(const rt::Value& = {}) override { zainstaluj(new QLineEdit); }
+};
 
 class UkladOknaTest : public ::testing::Test {
 protected:
@@ -112,6 +122,28 @@ TEST_F(UkladOknaTest, FieldsAreNamedAfterTheirLabelsButtonsAndFrames)
     EXPECT_EQ(znacznik->nazwaDostepna(), "Firma w VAT");
     EXPECT_EQ(wRamce->nazwaDostepna(), "Adres");
     EXPECT_EQ(wlasna->nazwaDostepna(), "Nadana");
+    okno.destroy();
+}
+
+// Rows made as "field, then its label, then create the field": each field is named after
+// the label on its own row, never the row above.
+TEST_F(UkladOknaTest, AFieldMadeBeforeItsLabelTakesItsOwnRowsLabel)
+{
+    gui::OknoBazowe okno({400, 200}, "Test");
+    okno.create();
+    gui::Kontrolka* a = okno.drawingArea();
+    std::vector<gui::Kontrolka*> pola;
+    int y = 150;
+    for (const char* etykieta : {"Numer konta", "Nazwa", "Księga"}) {
+        auto* p = new PoleNaPozniej(a, {200, y});
+        napis(a, 10, y, etykieta);
+        p->create();
+        pola.push_back(p);
+        y -= 25;
+    }
+    EXPECT_EQ(pola[0]->nazwaDostepna(), "Numer konta");
+    EXPECT_EQ(pola[1]->nazwaDostepna(), "Nazwa");
+    EXPECT_EQ(pola[2]->nazwaDostepna(), "Księga");
     okno.destroy();
 }
 
