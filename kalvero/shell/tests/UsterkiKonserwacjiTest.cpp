@@ -56,6 +56,19 @@ public:
     }
 
     fs::path plik(const char* tabela) const { return rok / deklaracja(tabela).fileName; }
+    // The healthy year, kept aside so that each damage starts from it.
+    fs::path zachowajRok() const
+    {
+        const fs::path kopia = baza / "przed";
+        fs::copy(rok, kopia, fs::copy_options::recursive);
+        return kopia;
+    }
+    void przywrocRok(const fs::path& kopia) const
+    {
+        tbl::WorkAreas::instance().closeAll();
+        fs::remove_all(rok);
+        fs::copy(kopia, rok, fs::copy_options::recursive);
+    }
 
     void dopisz(const char* tabela, int od, int doIlu)
     {
@@ -150,13 +163,10 @@ TEST_F(UsterkiKonserwacjiTest, RepairableDamageIsRepairedAndEveryRowStaysWhole)
          },
          ".DZIENNIK.dbf.struct", 0},
     };
-    const std::string przedUszkodzeniem = baza / "przed";
-    fs::copy(rok, przedUszkodzeniem, fs::copy_options::recursive);
+    const fs::path przedUszkodzeniem = zachowajRok();
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.opis);
-        tbl::WorkAreas::instance().closeAll();
-        fs::remove_all(rok);
-        fs::copy(przedUszkodzeniem, rok, fs::copy_options::recursive);
+        przywrocRok(przedUszkodzeniem);
         p.uszkodz(*this);
         // The damage is real: the independent reader sees the damage before the run.
         if (p.pustych > 0) {
@@ -200,13 +210,10 @@ TEST_F(UsterkiKonserwacjiTest, UnrepairableDamageFailsTheRunNamingTheFileAndTouc
         {"header length not matching the fields", [](const fs::path& p) { tbltest::ustawDlugoscNaglowka(p, 97); }},
         {"record length not matching the fields", [](const fs::path& p) { tbltest::ustawDlugoscRekordu(p, 13); }},
     };
-    const std::string przedUszkodzeniem = baza / "przed";
-    fs::copy(rok, przedUszkodzeniem, fs::copy_options::recursive);
+    const fs::path przedUszkodzeniem = zachowajRok();
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.opis);
-        tbl::WorkAreas::instance().closeAll();
-        fs::remove_all(rok);
-        fs::copy(przedUszkodzeniem, rok, fs::copy_options::recursive);
+        przywrocRok(przedUszkodzeniem);
         p.uszkodz(plik("DZIENNIK"));
         const std::string uszkodzony = tbltest::readFileBytes(plik("DZIENNIK"));
 

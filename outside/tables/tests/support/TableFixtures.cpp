@@ -197,6 +197,14 @@ print(json.dumps({"encoding": t.encoding, "fields": [[f.name, f.type, f.length, 
     const std::filesystem::path errPath = dbf.parent_path() / "read_dbf.err";
     const std::string cmd = "/usr/bin/python3 '" + scriptPath.string() + "' '" + dbf.string() +
                             "' 2>'" + errPath.string() + "'";
+    std::string out = wyjscieKomendy(cmd);
+    if (errors)
+        *errors = readFileBytes(errPath);
+    return out;
+}
+
+std::string wyjscieKomendy(const std::string& cmd)
+{
     std::string out;
     if (FILE* p = ::popen(cmd.c_str(), "r")) {
         char buf[4096];
@@ -205,8 +213,6 @@ print(json.dumps({"encoding": t.encoding, "fields": [[f.name, f.type, f.length, 
             out.append(buf, n);
         ::pclose(p);
     }
-    if (errors)
-        *errors = readFileBytes(errPath);
     return out;
 }
 

@@ -63,6 +63,9 @@ std::vector<tbl::FieldDef> journalFields();
 
 // Runs /usr/bin/python3 with dbfread on the file; the records as a JSON text (a list of
 // objects, memo texts included, dates as "YYYY-MM-DD", numbers as their text).
+// What a shell command prints on its standard output.
+std::string wyjscieKomendy(const std::string& cmd);
+
 std::string readWithDbfread(const std::filesystem::path& dbf, std::string* errors = nullptr);
 
 std::string readFileBytes(const std::filesystem::path& p);

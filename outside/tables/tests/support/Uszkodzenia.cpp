@@ -158,14 +158,7 @@ for r in t:
     writeFileBytes(sciezkaSkryptu, skrypt);
     const std::string cmd = "/usr/bin/python3 '" + sciezkaSkryptu.string() + "' '" + dbf.string() + "' '" + pole +
                             "' 2>'" + sciezkaBledow.string() + "'";
-    std::string out;
-    if (FILE* p = ::popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        std::size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
-            out.append(buf, n);
-        ::pclose(p);
-    }
+    std::string out = wyjscieKomendy(cmd);
     if (bledy)
         *bledy = readFileBytes(sciezkaBledow);
     std::error_code ec;
